@@ -1,0 +1,21 @@
+// The commander's briefing: portrait, text typed one character per 8 ms tick
+// over a looped beat, and a pulsing prompt; ends when Enter is held.
+// Built into both programs; it lays itself out on the program's `width` and
+// `height` (obrazovka.h).
+#pragma once
+
+#include <atomic>
+
+#include "alfont.h"
+#include "obrazovka.h"
+
+// Ticks of briefing_timer not yet taken up. Each program defines it (0 at start).
+extern std::atomic<int> ms;
+
+// Runs the whole screen. The caller keeps the font and the text ("\n" breaks a
+// line) and must have set the graphics mode, AllegroFont, keyboard and sound.
+// The font is left at the briefing's text size; the screen keeps the last frame.
+void briefing(ALFONT_FONT *font, int farba, const char *text);
+
+// The 8 ms timer callback: one more tick in `ms`.
+void briefing_timer();
