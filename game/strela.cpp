@@ -1,0 +1,63 @@
+#include "strela.h"
+
+namespace {
+// Torpedoes and bullets gain speed once per draw, up to Max_speed.
+void zrychli(double &speed, double max_speed, double zrychlenie) {
+  if (max_speed - zrychlenie >= speed) speed = speed + zrychlenie;
+}
+}  // namespace
+
+Strela1::Strela1() {
+  Reload = 2000;
+  Prebijanie = 0;
+  Otacanie = 0.5;
+  Zrychlenie = 0.01;
+  Obrazok = nacitajObrazok("gfx/torpedo.tga");
+}
+
+void Strela1::Nakresli() {
+  kresliOtoceny(320, static_cast<int>(Px) - 10, static_cast<int>(Py) - 5);
+  zrychli(Speed, Max_speed, Zrychlenie);
+}
+
+Strela2::Strela2() {
+  Reload = 3000;
+  Prebijanie = 0;
+}
+
+// The decoy fades from yellow through grey to blue and slows to a stop.
+void Strela2::Nakresli() {
+  int d = Reload - Prebijanie;
+  if (Bitmap != nullptr) {
+    int farba = makecol((128 * d) / Max_health, (128 * d) / Max_health,
+                        255 - (127 * d) / Max_health);
+    circlefill(Bitmap, static_cast<int>(Px), static_cast<int>(Py), 5, farba);
+  }
+  Speed = d * Max_speed / Max_health / 4;
+}
+
+Strela3::Strela3() {
+  Reload = 2500;
+  Prebijanie = 0;
+  Otacanie = 0.1;
+  Zrychlenie = 0;
+  Obrazok = nacitajObrazok("gfx/torpedo.tga");
+}
+
+void Strela3::Nakresli() {
+  kresliOtoceny(320, static_cast<int>(Px) - 10, static_cast<int>(Py) - 5);
+  zrychli(Speed, Max_speed, Zrychlenie);
+}
+
+Strela4::Strela4() {
+  Reload = 500;
+  Prebijanie = 0;
+  Otacanie = 0;
+  Zrychlenie = 0.01;
+  Obrazok = nacitajObrazok("gfx/gulomet.tga");
+}
+
+void Strela4::Nakresli() {
+  kresliOtoceny(320, static_cast<int>(Px) - 6, static_cast<int>(Py) - 3);
+  zrychli(Speed, Max_speed, Zrychlenie);
+}
