@@ -26,13 +26,15 @@ void alfont_exit(void);
 ALFONT_FONT *alfont_load_font(const char *path);
 void alfont_destroy_font(ALFONT_FONT *f);
 
-// Sets the pixel size the font keeps until changed. A size of 0 or less is
-// refused and leaves the size as it was. Returns 0 on success, -1 otherwise.
+// Sets the pixel size the font keeps until changed: the height of its text
+// cell, from the font's ascender to its descender. A size of 0 or less, or
+// above 2048, is refused and leaves the size as it was. 0 on success, else -1.
 int alfont_set_font_size(ALFONT_FONT *f, int h);
 
 // The one process-wide background setting; returns the previous one.
-// 0 (the start): an opaque box in colour 0 behind each character, as wide as
-// its advance and as high as the font's height. -1: only the glyph is drawn.
+// A colour (0, black, at the start): an opaque box in that colour behind each
+// character, as wide as its advance and as high as the font's height, drawn
+// before the glyph. -1 (any negative value): only the glyph is drawn.
 int alfont_text_mode(int mode);
 
 // The sum of the characters' advances at the current size, without kerning,

@@ -1,0 +1,60 @@
+#include "glyph.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "font.h"
+
+namespace {
+
+int spaceAdvance(ALFONT_FONT &f);
+
+// Text is Latin-1, so each byte is its own Unicode code point.
+bool render(ALFONT_FONT &f, unsigned char c, Glyph &g) {
+  const FT_UInt index = FT_Get_Char_Index(f.face, c);
+  if (index == 0 ||
+      FT_Load_Glyph(f.face, index,
+                    FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0)
+    return false;
+  const FT_GlyphSlot slot = f.face->glyph;
+  const FT_Bitmap &bitmap = slot->bitmap;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_GRAY && bitmap.rows > 0) return false;
+  g.left = slot->bitmap_left;
+  g.top = f.table->baseline - slot->bitmap_top;
+  g.width = int(bitmap.width);
+  g.rows = int(bitmap.rows);
+  g.advance = int((slot->advance.x + 32) >> 6);
+  g.coverage.resize(size_t(g.width) * size_t(g.rows));
+  for (int row = 0; row < g.rows; ++row)
+    std::memcpy(&g.coverage[size_t(row) * size_t(g.width)],
+                bitmap.buffer + row * std::abs(bitmap.pitch), size_t(g.width));
+  return true;
+}
+
+// A character without a glyph, or whose glyph is damaged, shows as a space.
+void renderOrBlank(ALFONT_FONT &f, unsigned char c, Glyph &g) {
+  if (render(f, c, g)) return;
+  g = Glyph();
+  g.advance = c == ' ' ? f.size / 4 : spaceAdvance(f);
+}
+
+int spaceAdvance(ALFONT_FONT &f) {
+  Glyph scratch;
+  return cachedGlyph(f, ' ', scratch).advance;
+}
+
+}  // namespace
+
+const Glyph &cachedGlyph(ALFONT_FONT &f, unsigned char c, Glyph &) {
+  GlyphTable &table = *f.table;
+  if (!table.ready[c]) {
+    renderOrBlank(f, c, table.glyphs[c]);
+    table.ready[c] = true;
+  }
+  return table.glyphs[c];
+}
+
+const Glyph &freshGlyph(ALFONT_FONT &f, unsigned char c, Glyph &scratch) {
+  renderOrBlank(f, c, scratch);
+  return scratch;
+}
