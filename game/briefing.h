@@ -12,6 +12,18 @@
 // Ticks of briefing_timer not yet taken up. Each program defines it (0 at start).
 extern std::atomic<int> ms;
 
+// Where the screen puts things at W x H.
+struct RozlozenieBriefingu {
+  int pismo;               // text size
+  int textX, textY;        // origin of the first line
+  int riadok;              // line pitch
+  int okraj;               // a character whose pen x reaches this starts a new line
+  int vyzva;               // prompt size
+  int portretX, portretY, portretW, portretH;
+  int vyzvaX, vyzvaY;      // prompt centre x and top
+};
+RozlozenieBriefingu rozlozenieBriefingu(int W, int H);
+
 // Runs the whole screen. The caller keeps the font and the text ("\n" breaks a
 // line) and must have set the graphics mode, AllegroFont, keyboard and sound.
 // The font is left at the briefing's text size; the screen keeps the last frame.
