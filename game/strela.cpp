@@ -25,8 +25,10 @@ Strela2::Strela2() {
   Prebijanie = 0;
 }
 
-// The decoy fades from yellow through grey to blue and slows to a stop.
+// The decoy fades from yellow through grey to blue and slows to a stop;
+// Max_health is the divisor of both, so without one it is left as it is.
 void Strela2::Nakresli() {
+  if (Max_health < 1) return;
   int d = Reload - Prebijanie;
   if (Bitmap != nullptr) {
     int farba = makecol((128 * d) / Max_health, (128 * d) / Max_health,

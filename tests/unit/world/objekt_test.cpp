@@ -185,6 +185,19 @@ TEST(DecoyDraw, FadesAndSlowsOverItsLife) {
   }
 }
 
+TEST(DecoyDraw, WithoutADivisorLeftAsItIs) {
+  BitmapHolder b = blankCanvas(40, 40);
+  Strela2 d;
+  d.SetBitmap(b.get());
+  d.SetPx(20);
+  d.SetPy(20);
+  d.SetMax_health(0);
+  d.SetSpeed(0.3);
+  d.Nakresli();
+  EXPECT_TRUE(paintedBox(b.get()).empty());
+  EXPECT_EQ(d.GetSpeed(), 0.3);
+}
+
 TEST(ExplosionDraw, RingGrowsFromRedToYellow) {
   struct {
     int radius, countdown;

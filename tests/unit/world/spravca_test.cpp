@@ -171,6 +171,9 @@ TEST(Uber, ZeroBlastStillMakesAnExplosionThatHurtsNothing) {
   ASSERT_NE(s.GetZacVybuch1(), nullptr);
   EXPECT_EQ(s.GetZacVybuch1()->GetMax_health(), 0);
   EXPECT_EQ(s.GetZacNepr1()->GetHealth(), 1000);
+  clear_to_color(s.Buffer, 0);
+  s.GetZacVybuch1()->Nakresli();  // no ring, and no division by its radius
+  EXPECT_TRUE(paintedBox(s.Buffer).empty());
 }
 
 TEST(AreaDamage, StrictRadiusSquaredLossFloorZero) {
