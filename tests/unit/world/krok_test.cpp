@@ -198,6 +198,36 @@ TEST_F(KrokTest, EnemiesTurnTowardThePlayer) {
   EXPECT_DOUBLE_EQ(e->GetUhol(), 180.1);
 }
 
+TEST_F(KrokTest, SteeringBeforeOrAfterTheMoveByKind) {
+  // Each object moves at speed 1 with its target to one side: one that is
+  // steered first leaves its straight line in the same step.
+  struct {
+    int typ;
+    double px, py, uhol;
+    bool x_os;     // the coordinate that shows the turn
+    double rovno;  // its value after a straight move
+    bool skor;     // steered before its move
+  } cases[] = {
+      {TypNepr1, 400, 384, 180, true, 400, true},       // player to its left
+      {TypStrela3, 150, 484, 90, false, 484, true},     // player above it
+      {TypStrela1, 200, 300, 0, true, 200, false},      // enemy to its right
+  };
+  for (const auto &c : cases) {
+    novy();
+    if (c.typ == TypStrela1) pridaj(TypNepr1, 300, 300);
+    Objekt *o = pridaj(c.typ, c.px, c.py, c.uhol, 0.5);
+    o->SetSpeed(1);
+    s->Krok();
+    double v = c.x_os ? o->GetPx() : o->GetPy();
+    EXPECT_NE(o->GetUhol(), c.uhol) << c.typ;
+    if (c.skor) {
+      EXPECT_LT(v, c.rovno - 1e-4) << c.typ;
+    } else {
+      EXPECT_NEAR(v, c.rovno, 1e-6) << c.typ;
+    }
+  }
+}
+
 TEST(VyberSmer, TiesFavourPlusThenStraight) {
   Spravca s;
   struct {
