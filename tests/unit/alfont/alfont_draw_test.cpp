@@ -1,4 +1,5 @@
 // Pixel tests of the text layer on memory bitmaps.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -232,31 +233,76 @@ TEST_F(TextTest, DrawingStopsAtTheBitmapEdgesAndItsClipRectangle) {
     }
 }
 
-TEST_F(TextTest, EveryColourDepthBlendsAsTrueColourDoes) {
+// Reds, greens and blues at other bit positions, as a display may order them.
+struct ChannelOrder {
+  int *shifts[3];
+  int r, g, b;  // the positions to use; -1: as the library set them
+};
+
+class Reordered {
+ public:
+  explicit Reordered(const ChannelOrder &order) : order_(order) {
+    const int wanted[3] = {order.r, order.g, order.b};
+    for (int i = 0; i < 3; ++i) {
+      saved_[i] = *order.shifts[i];
+      if (wanted[i] >= 0) *order.shifts[i] = wanted[i];
+    }
+  }
+  ~Reordered() {
+    for (int i = 0; i < 3; ++i) *order_.shifts[i] = saved_[i];
+  }
+
+ private:
+  ChannelOrder order_;
+  int saved_[3];
+};
+
+TEST_F(TextTest, EveryColourDepthAndChannelOrderBlendsAsTrueColourDoes) {
+  const struct {
+    int depth;
+    ChannelOrder order;
+  } cases[] = {
+      {8, {{&_rgb_r_shift_15, &_rgb_g_shift_15, &_rgb_b_shift_15}, -1, -1, -1}},
+      {15, {{&_rgb_r_shift_15, &_rgb_g_shift_15, &_rgb_b_shift_15}, -1, -1, -1}},
+      {15, {{&_rgb_r_shift_15, &_rgb_g_shift_15, &_rgb_b_shift_15}, 0, 10, 5}},
+      {16, {{&_rgb_r_shift_16, &_rgb_g_shift_16, &_rgb_b_shift_16}, -1, -1, -1}},
+      {16, {{&_rgb_r_shift_16, &_rgb_g_shift_16, &_rgb_b_shift_16}, 0, 5, 11}},
+      {24, {{&_rgb_r_shift_24, &_rgb_g_shift_24, &_rgb_b_shift_24}, -1, -1, -1}},
+      {24, {{&_rgb_r_shift_24, &_rgb_g_shift_24, &_rgb_b_shift_24}, 8, 16, 0}},
+      {32, {{&_rgb_r_shift_32, &_rgb_g_shift_32, &_rgb_b_shift_32}, 0, 8, 16}},
+      {32, {{&_rgb_r_shift_32, &_rgb_g_shift_32, &_rgb_b_shift_32}, 16, 0, 8}},
+  };
   selectGreyPalette();
-  for (int depth : {8, 15, 16, 24})
-    for (int mode : kModes) {
-      SCOPED_TRACE("depth " + std::to_string(depth) + " in mode " + std::to_string(mode));
-      alfont_text_mode(mode);
-      Bitmap reference = makeBitmap(120, 40, 32, 64, 64, 64);
-      alfont_textout_aa(reference.get(), font.get(), "Wave 8", 5, 8,
-                        makecol32(255, 255, 255));
-      // The reference itself: full white inside strokes, greys at the edges.
-      EXPECT_GT(countPixels(reference.get(), [](int, int, int c) { return getr32(c) == 255; }), 0);
-      EXPECT_GT(countPixels(reference.get(),
-                            [](int, int, int c) { return getr32(c) > 70 && getr32(c) < 250; }),
-                0);
-      Bitmap bmp = makeBitmap(120, 40, depth, 64, 64, 64);
+  for (int mode : kModes) {
+    alfont_text_mode(mode);
+    Bitmap reference = makeBitmap(120, 40, 32, 64, 64, 64);
+    alfont_textout_aa(reference.get(), font.get(), "Wave 8", 5, 8, makecol32(255, 255, 255));
+    std::vector<int> greys;
+    for (int y = 0; y < reference->h; ++y)
+      for (int x = 0; x < reference->w; ++x)
+        greys.push_back(getr32(getpixel(reference.get(), x, y)));
+    // Full white inside the strokes, greys at their edges.
+    EXPECT_GT(std::count(greys.begin(), greys.end(), 255), 0);
+    EXPECT_GT(std::count_if(greys.begin(), greys.end(),
+                            [](int v) { return v > 70 && v < 250; }),
+              0);
+    for (const auto &c : cases) {
+      SCOPED_TRACE("depth " + std::to_string(c.depth) + " red at " +
+                   std::to_string(c.order.r) + " in mode " + std::to_string(mode));
+      const Reordered reordered(c.order);
+      Bitmap bmp = makeBitmap(120, 40, c.depth, 64, 64, 64);
       alfont_textout_aa(bmp.get(), font.get(), "Wave 8", 5, 8,
-                        makecol_depth(depth, 255, 255, 255));
+                        makecol_depth(c.depth, 255, 255, 255));
       // Fewer bits per channel round each blend by up to about 8 levels.
       EXPECT_EQ(countPixels(bmp.get(),
-                            [&](int x, int y, int c) {
-                              const int want = getr32(getpixel(reference.get(), x, y));
-                              return std::abs(getr_depth(depth, c) - want) > 9 ||
-                                     std::abs(getb_depth(depth, c) - want) > 9;
+                            [&](int x, int y, int p) {
+                              const int want = greys[size_t(y * bmp->w + x)];
+                              return std::abs(getr_depth(c.depth, p) - want) > 9 ||
+                                     std::abs(getg_depth(c.depth, p) - want) > 9 ||
+                                     std::abs(getb_depth(c.depth, p) - want) > 9;
                             }),
                 0);
     }
+  }
   unselect_palette();
 }
