@@ -1,0 +1,85 @@
+// The launcher: first run, settings, intro, main menu, thanks picture.
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "alfont.h"
+#include "chooser.h"
+#include "config.h"
+#include "intro.h"
+#include "main_menu.h"
+#include "menu_music.h"
+#include "outgame.h"
+
+namespace {
+
+// Without cfg/run.cfg this is a first run: marker, then both choosers.
+void prveSpustenie() {
+  if (FILE *znacka = fopen(RUN_CFG, "r")) {
+    fclose(znacka);
+    return;
+  }
+  FILE *znacka = otvorNaZapis(RUN_CFG);
+  if (znacka) fputs(FIRST_RUN_MARKER, znacka);
+  launcher();
+  language_launcher();
+  if (znacka) fclose(znacka);
+}
+
+// A settings file that is missing or unusable gets its chooser again, as on
+// a first run. False when no usable screen size can be had.
+bool nacitajNastavenia() {
+  if (!GetResolution()) {
+    launcher();
+    if (!GetResolution()) {
+      printf("Subor %s nema pouzitelne rozlisenie: %d x %d\n", MENU_CFG, width, height);
+      return false;
+    }
+  }
+  std::optional<int> jazyk = GetLanguage();
+  if (!jazyk) {
+    language_launcher();
+    jazyk = GetLanguage();
+  }
+  SetLanguage(jazyk.value_or(0));
+  return true;
+}
+
+// The configured mode; a full screen that cannot be had becomes a window of
+// the same size. False, after the library's message, when neither works.
+bool nastavRezim() {
+  int karta = fullscreen ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
+  if (set_gfx_mode(karta, width, height, 0, 0) == 0) return true;
+  if (fullscreen && set_gfx_mode(GFX_AUTODETECT_WINDOWED, width, height, 0, 0) == 0) return true;
+  set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+  allegro_message("Nemozem nastartovat grafiku\n%s\n", allegro_error);
+  return false;
+}
+
+bool spustiKniznicu() {
+  install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+  alfont_init();
+  install_keyboard();
+  install_mouse();
+  install_timer();
+  install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
+  set_color_depth(16);
+  return nastavRezim();
+}
+
+}  // namespace
+
+int main() {
+  prveSpustenie();
+  if (!nacitajNastavenia() || !spustiKniznicu()) return 1;
+  intro();
+  ZdrojeMenu zdroje;
+  hlavneMenu(zdroje);
+  close_menu_music();
+  outgame();
+  return 0;
+}
+END_OF_MAIN()
