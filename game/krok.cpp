@@ -36,7 +36,9 @@ int Spravca::Vyber_smer(double x, double y, double cx, double cy, double uhol, d
   return 0;
 }
 
-bool Spravca::mimoPasma() { return Hrac.GetPx() > 750 || Hrac.GetPx() < 100; }
+bool Spravca::mimoPasma() {
+  return Hrac.GetPx() > 750 || Hrac.GetPx() < 100;
+}
 
 // Outside the band the world moves under the player instead of the player.
 void Spravca::posun(Objekt *o) {

@@ -6,11 +6,28 @@
 #include <string>
 
 Objekt::Objekt()
-    : Px(0), Py(0), Sx(0), Sy(0), Health(1), Max_health(1), Dalsia(nullptr),
-      Predosla(nullptr), Max_speed(0), Speed(0), Zrychlenie(0), Otacanie(0), Uhol(0),
-      Obrazok(nullptr), Prebijanie(0), Reload(0), Vybuch(0), Bitmap(nullptr) {}
+    : Px(0),
+      Py(0),
+      Sx(0),
+      Sy(0),
+      Health(1),
+      Max_health(1),
+      Dalsia(nullptr),
+      Predosla(nullptr),
+      Max_speed(0),
+      Speed(0),
+      Zrychlenie(0),
+      Otacanie(0),
+      Uhol(0),
+      Obrazok(nullptr),
+      Prebijanie(0),
+      Reload(0),
+      Vybuch(0),
+      Bitmap(nullptr) {}
 
-Objekt::~Objekt() { destroy_bitmap(Obrazok); }
+Objekt::~Objekt() {
+  destroy_bitmap(Obrazok);
+}
 
 void Objekt::Nakresli() {}
 

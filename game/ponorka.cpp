@@ -8,7 +8,9 @@ const char *const ObrazokVlavo = "gfx/submarine/sub_player_left.tga";
 const int PrebiSlotov[PocetSlotov] = {1000, 1000, 1000, 1000, 150, 10000, 40000, 40};
 
 // The band of depths in which the helm and the drift keys act.
-bool vPasmeOvladania(double py) { return 86 < py && py < 604; }
+bool vPasmeOvladania(double py) {
+  return 86 < py && py < 604;
+}
 }  // namespace
 
 Ponorka::Ponorka()

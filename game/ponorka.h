@@ -6,10 +6,10 @@
 #include "objekt.h"
 
 // Weapon slots: tubes 0 to 3, then these.
-constexpr int SlotNavnada = 4;     // decoy launcher (X)
-constexpr int SlotVybuchy = 5;     // explosion line (R)
-constexpr int SlotStred = 6;       // centre blast (E)
-constexpr int SlotGulomet = 7;     // machine gun (C)
+constexpr int SlotNavnada = 4;  // decoy launcher (X)
+constexpr int SlotVybuchy = 5;  // explosion line (R)
+constexpr int SlotStred = 6;    // centre blast (E)
+constexpr int SlotGulomet = 7;  // machine gun (C)
 constexpr int PocetSlotov = 8;
 
 class Ponorka : public Objekt {

@@ -15,12 +15,18 @@ double vzdialSpravca(double x1, double y1, double x2, double y2) {
 namespace {
 Objekt *vytvor(int typ) {
   switch (typ) {
-    case TypNepr1: return new Nepr1();
-    case TypStrela1: return new Strela1();
-    case TypStrela2: return new Strela2();
-    case TypStrela3: return new Strela3();
-    case TypStrela4: return new Strela4();
-    case TypVybuch1: return new Vybuch1();
+    case TypNepr1:
+      return new Nepr1();
+    case TypStrela1:
+      return new Strela1();
+    case TypStrela2:
+      return new Strela2();
+    case TypStrela3:
+      return new Strela3();
+    case TypStrela4:
+      return new Strela4();
+    case TypVybuch1:
+      return new Vybuch1();
   }
   return nullptr;
 }
@@ -53,12 +59,24 @@ Spravca::~Spravca() {
 
 bool Spravca::zoznam(int typ, Objekt **&zac, Objekt **&kon) {
   switch (typ) {
-    case TypNepr1: zac = &ZacNepr1, kon = &KonNepr1; return true;
-    case TypStrela1: zac = &ZacStrela1, kon = &KonStrela1; return true;
-    case TypStrela2: zac = &ZacStrela2, kon = &KonStrela2; return true;
-    case TypStrela3: zac = &ZacStrela3, kon = &KonStrela3; return true;
-    case TypStrela4: zac = &ZacStrela4, kon = &KonStrela4; return true;
-    case TypVybuch1: zac = &ZacVybuch1, kon = &KonVybuch1; return true;
+    case TypNepr1:
+      zac = &ZacNepr1, kon = &KonNepr1;
+      return true;
+    case TypStrela1:
+      zac = &ZacStrela1, kon = &KonStrela1;
+      return true;
+    case TypStrela2:
+      zac = &ZacStrela2, kon = &KonStrela2;
+      return true;
+    case TypStrela3:
+      zac = &ZacStrela3, kon = &KonStrela3;
+      return true;
+    case TypStrela4:
+      zac = &ZacStrela4, kon = &KonStrela4;
+      return true;
+    case TypVybuch1:
+      zac = &ZacVybuch1, kon = &KonVybuch1;
+      return true;
   }
   return false;
 }
@@ -146,8 +164,14 @@ void Spravca::Uber(int typ, Objekt *objekt) {
   Objekt *predosla = objekt->GetPredosla(), *dalsia = objekt->GetDalsia();
   if (predosla != nullptr) printf("po1");
   if (dalsia != nullptr) printf("po2");
-  if (predosla != nullptr) predosla->SetDalsia(dalsia); else *zac = dalsia;
-  if (dalsia != nullptr) dalsia->SetPredosla(predosla); else *kon = predosla;
+  if (predosla != nullptr)
+    predosla->SetDalsia(dalsia);
+  else
+    *zac = dalsia;
+  if (dalsia != nullptr)
+    dalsia->SetPredosla(predosla);
+  else
+    *kon = predosla;
   delete objekt;
   printf("%d%d", predosla != nullptr, dalsia != nullptr);
   if (typ == TypNepr1) Hrac.SetMoney(Hrac.GetMoney() + 100);

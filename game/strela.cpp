@@ -31,8 +31,8 @@ void Strela2::Nakresli() {
   if (Max_health < 1) return;
   int d = Reload - Prebijanie;
   if (Bitmap != nullptr) {
-    int farba = makecol((128 * d) / Max_health, (128 * d) / Max_health,
-                        255 - (127 * d) / Max_health);
+    int farba =
+        makecol((128 * d) / Max_health, (128 * d) / Max_health, 255 - (127 * d) / Max_health);
     circlefill(Bitmap, static_cast<int>(Px), static_cast<int>(Py), 5, farba);
   }
   Speed = d * Max_speed / Max_health / 4;

@@ -26,11 +26,16 @@ class KrokTest : public testing::Test {
   Objekt *pridaj(int typ, double px, double py, double uhol = 0, double otacanie = 0.5) {
     s->Pridaj(typ, px, py, 0, 0, uhol, 300, 300, otacanie, 20);
     switch (typ) {
-      case TypNepr1: return s->GetKonNepr1();
-      case TypStrela1: return s->GetKonStrela1();
-      case TypStrela2: return s->GetKonStrela2();
-      case TypStrela3: return s->GetKonStrela3();
-      case TypStrela4: return s->GetKonStrela4();
+      case TypNepr1:
+        return s->GetKonNepr1();
+      case TypStrela1:
+        return s->GetKonStrela1();
+      case TypStrela2:
+        return s->GetKonStrela2();
+      case TypStrela3:
+        return s->GetKonStrela3();
+      case TypStrela4:
+        return s->GetKonStrela4();
     }
     return s->GetKonVybuch1();
   }
@@ -90,9 +95,7 @@ TEST_F(KrokTest, WorldScrollsUnderThePlayerOutsideTheBand) {
   } cases[] = {
       {751.5, 90, 0.5, 751.5, -0.5},  // held back, world moves
       {750.5, 90, 0.3, 750.8, -0.3},  // not held (margin of 1), world still moves
-      {400, 90, 0.5, 400.5, 0},
-      {98.5, 270, 0.5, 98.5, 0.5},
-      {99.5, 270, 0.5, 99.0, 0.5},
+      {400, 90, 0.5, 400.5, 0},      {98.5, 270, 0.5, 98.5, 0.5}, {99.5, 270, 0.5, 99.0, 0.5},
   };
   for (const auto &c : cases) {
     novy();
@@ -140,9 +143,9 @@ TEST_F(KrokTest, EnemyTorpedoPrefersADecoyToThePlayer) {
     bool navnada;
     double uhol_po;
   } cases[] = {
-      {584, true, 90},     // both 200 away: the decoy
-      {583, true, 90.5},   // player 199 away, decoy 200
-      {684, false, 90},    // player exactly 300 away: not steered
+      {584, true, 90},    // both 200 away: the decoy
+      {583, true, 90.5},  // player 199 away, decoy 200
+      {684, false, 90},   // player exactly 300 away: not steered
       {683.9, false, 90.5},
   };
   for (const auto &c : cases) {
@@ -160,11 +163,8 @@ TEST_F(KrokTest, BulletRemovedWhenExpiredOrWithinSixOfAnEnemy) {
     int health, vek;
     bool odstranena;
   } cases[] = {
-      {506, 300, 0, false},
-      {505.99, 300, 0, true},
-      {800, 0, 0, true},
-      {800, 300, 498, false},
-      {800, 300, 499, true},  // its move makes it 500, its lifetime
+      {506, 300, 0, false},   {505.99, 300, 0, true}, {800, 0, 0, true},
+      {800, 300, 498, false}, {800, 300, 499, true},  // its move makes it 500, its lifetime
   };
   for (const auto &c : cases) {
     novy();
@@ -208,9 +208,9 @@ TEST_F(KrokTest, SteeringBeforeOrAfterTheMoveByKind) {
     double rovno;  // its value after a straight move
     bool skor;     // steered before its move
   } cases[] = {
-      {TypNepr1, 400, 384, 180, true, 400, true},       // player to its left
-      {TypStrela3, 150, 484, 90, false, 484, true},     // player above it
-      {TypStrela1, 200, 300, 0, true, 200, false},      // enemy to its right
+      {TypNepr1, 400, 384, 180, true, 400, true},    // player to its left
+      {TypStrela3, 150, 484, 90, false, 484, true},  // player above it
+      {TypStrela1, 200, 300, 0, true, 200, false},   // enemy to its right
   };
   for (const auto &c : cases) {
     novy();
@@ -241,6 +241,5 @@ TEST(VyberSmer, TiesFavourPlusThenStraight) {
       {0, -10, 0, 1, 1},    // straight behind: both turns equal, nearer than straight
   };
   for (const auto &c : cases)
-    EXPECT_EQ(s.Vyber_smer(0, 0, c.cx, c.cy, c.uhol, c.otacanie), c.smer)
-        << c.cx << "," << c.cy;
+    EXPECT_EQ(s.Vyber_smer(0, 0, c.cx, c.cy, c.uhol, c.otacanie), c.smer) << c.cx << "," << c.cy;
 }

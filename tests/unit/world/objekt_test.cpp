@@ -72,9 +72,9 @@ TEST(SpriteAngle, HeadingsInAllegroUnits) {
     double uhol;
     int angle;
   } cases[] = {
-      {320, 90, 257}, {448, 90, 385},  {448, 270, 257}, {320, 270, 129},
-      {320, 0, 320},  {448, 0, 448},   {320, 180, 193}, {320, 360, 65},
-      {448, 450, 129}, {320, -0.5, 320}, {320, 40, 292}, {448, 320, 221},
+      {320, 90, 257},  {448, 90, 385},   {448, 270, 257}, {320, 270, 129},
+      {320, 0, 320},   {448, 0, 448},    {320, 180, 193}, {320, 360, 65},
+      {448, 450, 129}, {320, -0.5, 320}, {320, 40, 292},  {448, 320, 221},
   };
   for (const auto &c : cases)
     EXPECT_EQ(uholSpritu(c.base, c.uhol), itofix(c.angle)) << c.base << " " << c.uhol;
@@ -143,8 +143,8 @@ TEST(SpriteDraw, TorpedoAndBulletAccelerateUpToCap) {
     Strela1 s1;
     Strela4 s4;
     Strela3 s3;
-    for (Objekt *o : {static_cast<Objekt *>(&s1), static_cast<Objekt *>(&s4),
-                      static_cast<Objekt *>(&s3)}) {
+    for (Objekt *o :
+         {static_cast<Objekt *>(&s1), static_cast<Objekt *>(&s4), static_cast<Objekt *>(&s3)}) {
       o->SetMax_speed(max);
       o->SetSpeed(c.speed);
       o->Nakresli();
@@ -237,9 +237,8 @@ TEST(Construction, KindsStartWithTheirCounters) {
     int reload;
     double otacanie, zrychlenie;
   } cases[] = {
-      {new Nepr1(), 500, 0.1, 0},   {new Strela1(), 2000, 0.5, 0.01},
-      {new Strela2(), 3000, 0, 0},  {new Strela3(), 2500, 0.1, 0},
-      {new Strela4(), 500, 0, 0.01}, {new Vybuch1(), 0, 0, 0},
+      {new Nepr1(), 500, 0.1, 0},    {new Strela1(), 2000, 0.5, 0.01}, {new Strela2(), 3000, 0, 0},
+      {new Strela3(), 2500, 0.1, 0}, {new Strela4(), 500, 0, 0.01},    {new Vybuch1(), 0, 0, 0},
   };
   for (const auto &c : cases) {
     std::unique_ptr<Objekt> o(c.o);

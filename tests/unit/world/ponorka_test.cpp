@@ -46,7 +46,7 @@ TEST_F(PonorkaTest, HelmActsByFacingAndOnlyInsideTheDepthBand) {
   } cases[] = {
       {384, 0, 90, KEY_RIGHT, 0.005, 0},     {384, 0, 90, KEY_LEFT, -0.005, 0},
       {384, 0, 90, KEY_S, 0, -0.25},         {384, 0, 90, KEY_W, 0, 0.25},
-      {384, 90, 90, KEY_RIGHT, 0.005, 0},    // 90 still counts as facing right
+      {384, 90, 90, KEY_RIGHT, 0.005, 0},  // 90 still counts as facing right
       {384, 180, 270, KEY_RIGHT, -0.005, 0}, {384, 180, 270, KEY_LEFT, 0.005, 0},
       {384, 180, 270, KEY_S, 0, 0.25},       {384, 180, 270, KEY_W, 0, -0.25},
       {86, 0, 90, KEY_RIGHT, 0, 0},          {86.01, 0, 90, KEY_RIGHT, 0.005, 0},
@@ -81,9 +81,9 @@ TEST_F(PonorkaTest, HeadingWrappedOnceAndHeldInsidePitchLimits) {
     int klaves;
     double po;
   } cases[] = {
-      {40, KEY_S, 40},  {140, KEY_W, 140}, {20, 0, 40},    {170, 0, 140}, {200, 0, 230},
-      {330, 0, 320},    {0, 0, 0},         {180, 0, 180},  {360, 0, 360}, {361, 0, 40},
-      {-1, 0, 320},     {230, 0, 230},     {320, 0, 320},  {720.5, 0, 360.5},
+      {40, KEY_S, 40}, {140, KEY_W, 140}, {20, 0, 40},   {170, 0, 140},     {200, 0, 230},
+      {330, 0, 320},   {0, 0, 0},         {180, 0, 180}, {360, 0, 360},     {361, 0, 40},
+      {-1, 0, 320},    {230, 0, 230},     {320, 0, 320}, {720.5, 0, 360.5},
   };
   pressKey();
   for (const auto &c : cases) {
@@ -135,9 +135,9 @@ TEST_F(PonorkaTest, DriftKeysInsideTheBandAndReleaseAnywhere) {
     bool up, down;
     double pred, po;
   } cases[] = {
-      {500, false, true, 0, 0.1},     {500, true, false, 0, -0.1},   {500, true, true, 0, 0.1},
-      {604, false, true, 0.1, 0.1},   {604, false, true, -0.1, -0.1}, {604, false, false, 0.1, 0},
-      {86, true, false, 0, 0},        {700, false, false, -0.1, 0},
+      {500, false, true, 0, 0.1},   {500, true, false, 0, -0.1},    {500, true, true, 0, 0.1},
+      {604, false, true, 0.1, 0.1}, {604, false, true, -0.1, -0.1}, {604, false, false, 0.1, 0},
+      {86, true, false, 0, 0},      {700, false, false, -0.1, 0},
   };
   for (const auto &c : cases) {
     Ponorka p;

@@ -47,8 +47,7 @@ TEST(Pridaj, AppendsInOrderWithItsConsoleLines) {
   EXPECT_EQ(prva, s.GetKonStrela1());
   EXPECT_EQ(prva->GetDalsia(), nullptr);
   EXPECT_EQ(prva->GetPredosla(), nullptr);
-  EXPECT_EQ(vystup([&] { pridaj(s, TypStrela1, 20, 100); }),
-            "Objekt 50  INY\n uspesne pridany \n");
+  EXPECT_EQ(vystup([&] { pridaj(s, TypStrela1, 20, 100); }), "Objekt 50  INY\n uspesne pridany \n");
   pridaj(s, TypStrela1, 30, 100);
   std::vector<double> xs;
   for (Objekt *o : zoznam(s.GetZacStrela1())) xs.push_back(o->GetPx());
@@ -181,11 +180,9 @@ TEST(AreaDamage, StrictRadiusSquaredLossFloorZero) {
     double dx;
     int health, po;
   } cases[] = {
-      {50, 1500, 1500},    // exactly on the radius: untouched
-      {49.5, 1500, 1499},  // 1500 - 0.25, truncated
-      {18, 1500, 476},
-      {0, 3000, 500},
-      {0, 2000, 0},  // would go below 0
+      {50, 1500, 1500},                                  // exactly on the radius: untouched
+      {49.5, 1500, 1499},                                // 1500 - 0.25, truncated
+      {18, 1500, 476},    {0, 3000, 500}, {0, 2000, 0},  // would go below 0
       {10, 0, 0},
   };
   for (const auto &c : cases) {

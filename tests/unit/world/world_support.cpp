@@ -40,7 +40,9 @@ void releaseAllKeys() {
   clear_keybuf();
 }
 
-void pressKey() { simulate_keypress((KEY_A << 8) | 'a'); }
+void pressKey() {
+  simulate_keypress((KEY_A << 8) | 'a');
+}
 
 namespace {
 void saveSprite(const std::string &path, int w, int h, int farba) {
@@ -50,8 +52,12 @@ void saveSprite(const std::string &path, int w, int h, int farba) {
 }
 }  // namespace
 
-int SpriteFolder::rightColour() { return makecol(0, 255, 0); }
-int SpriteFolder::leftColour() { return makecol(0, 0, 255); }
+int SpriteFolder::rightColour() {
+  return makecol(0, 255, 0);
+}
+int SpriteFolder::leftColour() {
+  return makecol(0, 0, 255);
+}
 
 SpriteFolder::SpriteFolder() {
   old_ = std::filesystem::current_path().string();
