@@ -28,7 +28,7 @@ void alfont_destroy_font(ALFONT_FONT *f);
 
 // Sets the pixel size the font keeps until changed: the height of its text
 // cell, from the font's ascender to its descender. A size of 0 or less, or
-// above 2048, is refused and leaves the size as it was. 0 on success, else -1.
+// above 1024, is refused and leaves the size as it was. 0 on success, else -1.
 int alfont_set_font_size(ALFONT_FONT *f, int h);
 
 // The one process-wide background setting; returns the previous one.

@@ -35,7 +35,9 @@ struct ALFONT_FONT {
 };
 
 constexpr int kDefaultFontSize = 20;
-constexpr int kLargestFontSize = 2048;
+// As tall as the tallest screen the programs offer; keeps a size read from a
+// file from asking for glyphs of gigabytes.
+constexpr int kLargestFontSize = 1024;
 
 // Null, after one console line naming the file, when it holds no usable font.
 std::unique_ptr<ALFONT_FONT> openFont(FT_Library library, const char *path);

@@ -79,7 +79,7 @@ TEST_F(TextTest, ANullOrEmptyTextDrawsNothing) {
 
 TEST_F(TextTest, SizesOutOfRangeAreRefusedAndTheSizeStays) {
   const int length = alfont_text_length(font.get(), "Size");
-  for (int size : {0, -1, -20, INT_MIN, 2049, INT_MAX}) {
+  for (int size : {0, -1, -20, INT_MIN, 1025, INT_MAX}) {
     EXPECT_EQ(alfont_set_font_size(font.get(), size), -1) << size;
     EXPECT_EQ(alfont_text_height(font.get()), 20) << size;
     EXPECT_EQ(alfont_text_length(font.get(), "Size"), length) << size;
