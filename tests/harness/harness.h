@@ -122,6 +122,9 @@ struct Options {
   std::filesystem::path runDir;
   // Paces the captured audio to real time (otherwise Allegro's mixer runs
   // about 2.3 times faster than the clock, so WAV time and wall time differ).
+  // Paced, the capture trails what the program just did by its sound buffer
+  // (about 0.3 s): audio().seconds() read at an event marks a moment a
+  // little before the sound of that event.
   bool realTimeAudio = false;
   // Extra environment variables for the program.
   std::vector<std::pair<std::string, std::string>> env;
