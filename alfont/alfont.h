@@ -16,9 +16,10 @@ extern "C" {
 
 typedef struct ALFONT_FONT ALFONT_FONT;
 
-// Starts FreeType; 0 on success. Call once, after install_allegro.
+// Starts FreeType; 0 on success (also when already started).
 int alfont_init(void);
-// Stops FreeType. Fonts still loaded must not be used afterwards.
+// Stops FreeType. Fonts still loaded then draw nothing, measure 0 and may
+// still be destroyed.
 void alfont_exit(void);
 
 // Null, with one console line naming the file, when the file cannot be read
