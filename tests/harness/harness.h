@@ -120,12 +120,13 @@ struct Audio {
 struct Options {
   // The folder copied as the working folder; by default the build's run folder.
   std::filesystem::path runDir;
-  // Paces the captured audio to real time (otherwise Allegro's mixer runs
-  // about 2.3 times faster than the clock, so WAV time and wall time differ).
-  // Paced, the capture trails what the program just did by its sound buffer
-  // (about 0.3 s): audio().seconds() read at an event marks a moment a
-  // little before the sound of that event.
-  bool realTimeAudio = false;
+  // Paces the captured audio to real time, so the program's sound runs by
+  // the clock as a player hears it; unpaced, Allegro's mixer runs about 2.3
+  // times faster than the clock and WAV time and wall time differ. Paced,
+  // the capture trails what the program just did by its sound buffer (about
+  // 0.3 s): audio().seconds() read at an event marks a moment a little
+  // before the sound of that event.
+  bool realTimeAudio = true;
   // Extra environment variables for the program.
   std::vector<std::pair<std::string, std::string>> env;
 };
@@ -176,7 +177,9 @@ class Program {
   // and returns its path.
   std::filesystem::path screenshot(const std::string& label);
 
-  // The captured audio so far (see Audio).
+  // The captured audio so far (see Audio). Each opening of the sound device
+  // starts the capture anew: after a hand-over from one program to the
+  // next, it holds the sound of the one that opened the device last.
   Audio audio() const;
 
  private:

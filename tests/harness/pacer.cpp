@@ -57,7 +57,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   fcntl(0, F_SETPIPE_SZ, 4096);  // a small pipe keeps the writer from running ahead
-  int out = open(argv[1], O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // A new file rather than a truncated one: a pacer of an earlier opening of
+  // the device, still finishing, then cannot write into this capture.
+  unlink(argv[1]);
+  int out = open(argv[1], O_WRONLY | O_CREAT | O_EXCL, 0644);
   if (out < 0) {
     std::perror(argv[1]);
     return 1;
