@@ -15,7 +15,9 @@ FT_Library library = nullptr;
 std::set<ALFONT_FONT *> openFonts;  // released when the layer stops
 int textBackground = 0;
 
-bool usable(const ALFONT_FONT *f) { return f && f->face; }
+bool usable(const ALFONT_FONT *f) {
+  return f && f->face;
+}
 
 bool drawable(BITMAP *bmp, const ALFONT_FONT *f, const char *s) {
   return bmp && usable(f) && s && *s;
@@ -78,22 +80,20 @@ int alfont_text_length(ALFONT_FONT *f, const char *s) {
   return usable(f) && s ? textLength(*f, s) : 0;
 }
 
-int alfont_text_height(ALFONT_FONT *f) { return usable(f) ? f->size : 0; }
-
-void alfont_textout_aa(BITMAP *bmp, ALFONT_FONT *f, const char *s, int x, int y,
-                       int color) {
-  if (drawable(bmp, f, s))
-    drawText(bmp, *f, s, x, y, color, textBackground, cachedGlyph);
+int alfont_text_height(ALFONT_FONT *f) {
+  return usable(f) ? f->size : 0;
 }
 
-void alfont_textout_centre_aa(BITMAP *bmp, ALFONT_FONT *f, const char *s, int x,
-                              int y, int color) {
-  if (drawable(bmp, f, s))
-    alfont_textout_aa(bmp, f, s, x - textLength(*f, s) / 2, y, color);
+void alfont_textout_aa(BITMAP *bmp, ALFONT_FONT *f, const char *s, int x, int y, int color) {
+  if (drawable(bmp, f, s)) drawText(bmp, *f, s, x, y, color, textBackground, cachedGlyph);
 }
 
-void alfont_textprintf_aa(BITMAP *bmp, ALFONT_FONT *f, int x, int y, int color,
-                          const char *format, ...) {
+void alfont_textout_centre_aa(BITMAP *bmp, ALFONT_FONT *f, const char *s, int x, int y, int color) {
+  if (drawable(bmp, f, s)) alfont_textout_aa(bmp, f, s, x - textLength(*f, s) / 2, y, color);
+}
+
+void alfont_textprintf_aa(BITMAP *bmp, ALFONT_FONT *f, int x, int y, int color, const char *format,
+                          ...) {
   if (!format) return;
   va_list args;
   va_start(args, format);
@@ -102,8 +102,8 @@ void alfont_textprintf_aa(BITMAP *bmp, ALFONT_FONT *f, int x, int y, int color,
   alfont_textout_aa(bmp, f, text.c_str(), x, y, color);
 }
 
-void alfont_textprintf_centre_aa(BITMAP *bmp, ALFONT_FONT *f, int x, int y,
-                                 int color, const char *format, ...) {
+void alfont_textprintf_centre_aa(BITMAP *bmp, ALFONT_FONT *f, int x, int y, int color,
+                                 const char *format, ...) {
   if (!format) return;
   va_list args;
   va_start(args, format);

@@ -46,18 +46,14 @@ int alfont_text_height(ALFONT_FONT *f);
 
 // Each glyph pixel's coverage blends `color` (packed by makecol for the
 // bitmap's depth) over what the bitmap holds, within its clip rectangle.
-void alfont_textout_aa(BITMAP *bmp, ALFONT_FONT *f, const char *s, int x,
-                       int y, int color);
+void alfont_textout_aa(BITMAP *bmp, ALFONT_FONT *f, const char *s, int x, int y, int color);
 // As alfont_textout_aa, centred on x.
-void alfont_textout_centre_aa(BITMAP *bmp, ALFONT_FONT *f, const char *s,
-                              int x, int y, int color);
+void alfont_textout_centre_aa(BITMAP *bmp, ALFONT_FONT *f, const char *s, int x, int y, int color);
 // printf-style forms; pass outside texts through "%s".
-void alfont_textprintf_aa(BITMAP *bmp, ALFONT_FONT *f, int x, int y, int color,
-                          const char *format, ...)
-    __attribute__((format(printf, 6, 7)));
-void alfont_textprintf_centre_aa(BITMAP *bmp, ALFONT_FONT *f, int x, int y,
-                                 int color, const char *format, ...)
-    __attribute__((format(printf, 6, 7)));
+void alfont_textprintf_aa(BITMAP *bmp, ALFONT_FONT *f, int x, int y, int color, const char *format,
+                          ...) __attribute__((format(printf, 6, 7)));
+void alfont_textprintf_centre_aa(BITMAP *bmp, ALFONT_FONT *f, int x, int y, int color,
+                                 const char *format, ...) __attribute__((format(printf, 6, 7)));
 
 #ifdef __cplusplus
 }

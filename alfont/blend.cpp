@@ -5,7 +5,6 @@
 
 namespace {
 
-// 8-bit pixels are palette indices: blended through the palette's colours.
 struct Rgb {
   int r, g, b;
 };
@@ -38,18 +37,16 @@ struct Rows {
 };
 
 Span clipped(const BITMAP *bmp, int x, int y, int w, int h) {
-  return {std::max(x, bmp->cl), std::max(y, bmp->ct),
-          int(std::min<long>(long{x} + w, bmp->cr)),
+  return {std::max(x, bmp->cl), std::max(y, bmp->ct), int(std::min<long>(long{x} + w, bmp->cr)),
           int(std::min<long>(long{y} + h, bmp->cb))};
 }
 
-void blendPaletted(BITMAP *bmp, const Glyph &g, int x, int y, const Span &s,
-                   int color) {
+// 8-bit pixels are palette indices: blended through the palette's colours.
+void blendPaletted(BITMAP *bmp, const Glyph &g, int x, int y, const Span &s, int color) {
   const Rgb ink{getr8(color), getg8(color), getb8(color)};
   const Rows rows{bmp};
   for (int row = s.y0; row < s.y1; ++row) {
-    const unsigned char *cover =
-        &g.coverage[size_t(row - y) * size_t(g.width) + size_t(s.x0 - x)];
+    const unsigned char *cover = &g.coverage[size_t(row - y) * size_t(g.width) + size_t(s.x0 - x)];
     const uintptr_t line = rows.line(row);
     for (int col = s.x0; col < s.x1; ++col, ++cover) {
       const int a = *cover;
@@ -57,9 +54,8 @@ void blendPaletted(BITMAP *bmp, const Glyph &g, int x, int y, const Span &s,
         bmp_write8(line + col, color);
       } else if (a != 0) {
         const int d = bmp_read8(line + col);
-        bmp_write8(line + col, makecol8(mix(getr8(d), ink.r, a),
-                                       mix(getg8(d), ink.g, a),
-                                       mix(getb8(d), ink.b, a)));
+        bmp_write8(line + col, makecol8(mix(getr8(d), ink.r, a), mix(getg8(d), ink.g, a),
+                                        mix(getb8(d), ink.b, a)));
       }
     }
   }
@@ -75,10 +71,18 @@ struct Channels {
 Channels channelsOf(int depth) {
   Channels c{};
   switch (depth) {
-    case 15: c = {{_rgb_r_shift_15, _rgb_g_shift_15, _rgb_b_shift_15}, {31, 31, 31}, 0}; break;
-    case 16: c = {{_rgb_r_shift_16, _rgb_g_shift_16, _rgb_b_shift_16}, {31, 63, 31}, 0}; break;
-    case 24: c = {{_rgb_r_shift_24, _rgb_g_shift_24, _rgb_b_shift_24}, {255, 255, 255}, 0}; break;
-    default: c = {{_rgb_r_shift_32, _rgb_g_shift_32, _rgb_b_shift_32}, {255, 255, 255}, 0}; break;
+    case 15:
+      c = {{_rgb_r_shift_15, _rgb_g_shift_15, _rgb_b_shift_15}, {31, 31, 31}, 0};
+      break;
+    case 16:
+      c = {{_rgb_r_shift_16, _rgb_g_shift_16, _rgb_b_shift_16}, {31, 63, 31}, 0};
+      break;
+    case 24:
+      c = {{_rgb_r_shift_24, _rgb_g_shift_24, _rgb_b_shift_24}, {255, 255, 255}, 0};
+      break;
+    default:
+      c = {{_rgb_r_shift_32, _rgb_g_shift_32, _rgb_b_shift_32}, {255, 255, 255}, 0};
+      break;
   }
   c.others = ~0u;
   for (int i = 0; i < 3; ++i) c.others &= ~(c.mask[i] << c.shift[i]);
@@ -89,8 +93,8 @@ Channels channelsOf(int depth) {
 // nearest level. The weight runs 0 to 256, so no coverage keeps the pixel and
 // full coverage gives the ink exactly, with no branch per pixel.
 template <class Pixel>
-void blendChannels(Pixel *__restrict pixels, const unsigned char *__restrict cover,
-                   int n, const Channels &ch, unsigned ink) {
+void blendChannels(Pixel *__restrict pixels, const unsigned char *__restrict cover, int n,
+                   const Channels &ch, unsigned ink) {
   const int rs = ch.shift[0], gs = ch.shift[1], bs = ch.shift[2];
   const unsigned rm = ch.mask[0], gm = ch.mask[1], bm = ch.mask[2];
   const unsigned ri = (ink >> rs) & rm, gi = (ink >> gs) & gm, bi = (ink >> bs) & bm;
@@ -107,8 +111,8 @@ void blendChannels(Pixel *__restrict pixels, const unsigned char *__restrict cov
 // 15 and 16 bits with green between red and blue: the pixel spread over a
 // 32-bit word (green moved up 16 bits) leaves room for each channel times a
 // weight of 0 to 32, so one multiplication blends all three.
-void blendSpread(uint16_t *__restrict pixels, const unsigned char *__restrict cover,
-                 int n, uint32_t spread, unsigned ink) {
+void blendSpread(uint16_t *__restrict pixels, const unsigned char *__restrict cover, int n,
+                 uint32_t spread, unsigned ink) {
   const uint32_t half = (spread & ~(spread << 1)) << 4;  // 16 in each channel
   const uint32_t s = (ink | ink << 16) & spread;
   for (int i = 0; i < n; ++i) {
@@ -122,8 +126,8 @@ void blendSpread(uint16_t *__restrict pixels, const unsigned char *__restrict co
 // 24 and 32 bits with green in the middle byte: red and blue blend together
 // in one word, green in another; bits above the three stay.
 template <class Pixel>
-void blendBytePairs(Pixel *__restrict pixels, const unsigned char *__restrict cover,
-                    int n, unsigned ink) {
+void blendBytePairs(Pixel *__restrict pixels, const unsigned char *__restrict cover, int n,
+                    unsigned ink) {
   const uint32_t inkRb = ink & 0xFF00FF, inkG = ink & 0xFF00;
   for (int i = 0; i < n; ++i) {
     const uint32_t w = cover[i] + (cover[i] >> 7);
@@ -148,8 +152,8 @@ bool greenBetween(const Channels &ch, int green, int low, int high) {
 
 // One row with the fastest blend the bitmap's layout allows.
 template <class Pixel>
-void blendRow(Pixel *pixels, const unsigned char *cover, int n, int depth,
-              const Channels &ch, unsigned ink) {
+void blendRow(Pixel *pixels, const unsigned char *cover, int n, int depth, const Channels &ch,
+              unsigned ink) {
   if constexpr (sizeof(Pixel) == 2) {
     if (greenBetween(ch, 5, 0, depth == 15 ? 10 : 11))
       return blendSpread(pixels, cover, n, depth == 15 ? 0x03E07C1F : 0x07E0F81F, ink);
@@ -160,14 +164,12 @@ void blendRow(Pixel *pixels, const unsigned char *cover, int n, int depth,
 }
 
 template <class Pixel>
-void blendTrueColour(BITMAP *bmp, const Glyph &g, int x, int y, const Span &s,
-                     unsigned color) {
+void blendTrueColour(BITMAP *bmp, const Glyph &g, int x, int y, const Span &s, unsigned color) {
   const int depth = bitmap_color_depth(bmp);
   const Channels ch = channelsOf(depth);
   const Rows rows{bmp};
   for (int row = s.y0; row < s.y1; ++row) {
-    const unsigned char *cover =
-        &g.coverage[size_t(row - y) * size_t(g.width) + size_t(s.x0 - x)];
+    const unsigned char *cover = &g.coverage[size_t(row - y) * size_t(g.width) + size_t(s.x0 - x)];
     Pixel *pixels = reinterpret_cast<Pixel *>(rows.line(row)) + s.x0;
     blendRow(pixels, cover, s.x1 - s.x0, depth, ch, color);
   }
@@ -179,11 +181,19 @@ void blendGlyph(BITMAP *bmp, const Glyph &g, int x, int y, int color) {
   const Span s = clipped(bmp, x, y, g.width, g.rows);
   if (s.empty()) return;
   switch (bitmap_color_depth(bmp)) {
-    case 8: blendPaletted(bmp, g, x, y, s, color); break;
+    case 8:
+      blendPaletted(bmp, g, x, y, s, color);
+      break;
     case 15:
-    case 16: blendTrueColour<uint16_t>(bmp, g, x, y, s, unsigned(color)); break;
-    case 24: blendTrueColour<Pixel24>(bmp, g, x, y, s, unsigned(color)); break;
-    case 32: blendTrueColour<uint32_t>(bmp, g, x, y, s, unsigned(color)); break;
+    case 16:
+      blendTrueColour<uint16_t>(bmp, g, x, y, s, unsigned(color));
+      break;
+    case 24:
+      blendTrueColour<Pixel24>(bmp, g, x, y, s, unsigned(color));
+      break;
+    case 32:
+      blendTrueColour<uint32_t>(bmp, g, x, y, s, unsigned(color));
+      break;
   }
 }
 

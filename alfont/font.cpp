@@ -11,13 +11,11 @@ namespace {
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
 
 void refuse(const char *path, const std::string &why) {
-  std::fprintf(stderr, "alfont: cannot load font \"%s\": %s\n", path,
-               why.c_str());
+  std::fprintf(stderr, "alfont: cannot load font \"%s\": %s\n", path, why.c_str());
 }
 
 // The whole file, or the reason it could not be read.
-bool readFile(const char *path, std::vector<unsigned char> &data,
-              std::string &why) {
+bool readFile(const char *path, std::vector<unsigned char> &data, std::string &why) {
   File file(std::fopen(path, "rb"), std::fclose);
   if (!file) {
     why = std::strerror(errno);
@@ -46,15 +44,13 @@ uint32_t bigEndian(const std::vector<unsigned char> &d, size_t at, int bytes) {
 bool tablesFit(const std::vector<unsigned char> &d) {
   if (d.size() < 12) return true;  // too short to be one; FreeType decides
   const uint32_t tag = bigEndian(d, 0, 4);
-  if (tag != 0x00010000 && tag != 0x4F54544F /* OTTO */ &&
-      tag != 0x74727565 /* true */)
+  if (tag != 0x00010000 && tag != 0x4F54544F /* OTTO */ && tag != 0x74727565 /* true */)
     return true;
   const uint64_t tableCount = bigEndian(d, 4, 2);
   if (12 + 16 * tableCount > d.size()) return false;
   for (uint64_t i = 0; i < tableCount; ++i) {
     const size_t record = 12 + 16 * i;
-    const uint64_t end =
-        uint64_t{bigEndian(d, record + 8, 4)} + bigEndian(d, record + 12, 4);
+    const uint64_t end = uint64_t{bigEndian(d, record + 8, 4)} + bigEndian(d, record + 12, 4);
     if (end > d.size()) return false;
   }
   return true;
@@ -64,8 +60,7 @@ bool tablesFit(const std::vector<unsigned char> &d) {
 std::string openFace(FT_Library library, ALFONT_FONT &f) {
   if (f.data.empty()) return "the file is empty";
   if (!tablesFit(f.data)) return "the file is cut short";
-  if (FT_New_Memory_Face(library, f.data.data(), FT_Long(f.data.size()), 0,
-                         &f.face) != 0) {
+  if (FT_New_Memory_Face(library, f.data.data(), FT_Long(f.data.size()), 0, &f.face) != 0) {
     f.face = nullptr;
     return "not a font file";
   }
@@ -78,7 +73,9 @@ std::string openFace(FT_Library library, ALFONT_FONT &f) {
 
 }  // namespace
 
-ALFONT_FONT::~ALFONT_FONT() { closeFace(*this); }
+ALFONT_FONT::~ALFONT_FONT() {
+  closeFace(*this);
+}
 
 std::unique_ptr<ALFONT_FONT> openFont(FT_Library library, const char *path) {
   if (!path) {
@@ -98,8 +95,7 @@ std::unique_ptr<ALFONT_FONT> openFont(FT_Library library, const char *path) {
 bool resizeFont(ALFONT_FONT &f, int size) {
   if (!f.face || size <= 0 || size > kLargestFontSize) return false;
   // The size is the cell's height: the face's ascender to its descender.
-  FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_REAL_DIM, 0, FT_Long(size) * 64,
-                             0, 0};
+  FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_REAL_DIM, 0, FT_Long(size) * 64, 0, 0};
   if (FT_Request_Size(f.face, &request) != 0) {
     if (f.size > 0) resizeFont(f, f.size);
     return false;

@@ -13,8 +13,7 @@ int spaceAdvance(ALFONT_FONT &f);
 bool render(ALFONT_FONT &f, unsigned char c, Glyph &g) {
   const FT_UInt index = FT_Get_Char_Index(f.face, c);
   if (index == 0 ||
-      FT_Load_Glyph(f.face, index,
-                    FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0)
+      FT_Load_Glyph(f.face, index, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0)
     return false;
   const FT_GlyphSlot slot = f.face->glyph;
   const FT_Bitmap &bitmap = slot->bitmap;

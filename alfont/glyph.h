@@ -17,8 +17,7 @@ struct Glyph {
 
 // Where a text draw gets each glyph from: the font's cache, or FreeType anew.
 // `scratch` holds a glyph that is not kept.
-using GlyphLookup = const Glyph &(*)(ALFONT_FONT &f, unsigned char c,
-                                     Glyph &scratch);
+using GlyphLookup = const Glyph &(*)(ALFONT_FONT &f, unsigned char c, Glyph &scratch);
 
 const Glyph &cachedGlyph(ALFONT_FONT &f, unsigned char c, Glyph &scratch);
 const Glyph &freshGlyph(ALFONT_FONT &f, unsigned char c, Glyph &scratch);

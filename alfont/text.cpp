@@ -3,8 +3,8 @@
 #include "blend.h"
 #include "font.h"
 
-void drawText(BITMAP *bmp, ALFONT_FONT &f, const char *s, int x, int y,
-              int color, int background, GlyphLookup lookup) {
+void drawText(BITMAP *bmp, ALFONT_FONT &f, const char *s, int x, int y, int color, int background,
+              GlyphLookup lookup) {
   Glyph scratch;
   acquire_bitmap(bmp);
   for (; *s; ++s) {
@@ -19,7 +19,6 @@ void drawText(BITMAP *bmp, ALFONT_FONT &f, const char *s, int x, int y,
 int textLength(ALFONT_FONT &f, const char *s) {
   Glyph scratch;
   int length = 0;
-  for (; *s; ++s)
-    length += cachedGlyph(f, static_cast<unsigned char>(*s), scratch).advance;
+  for (; *s; ++s) length += cachedGlyph(f, static_cast<unsigned char>(*s), scratch).advance;
   return length;
 }

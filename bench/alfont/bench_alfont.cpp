@@ -41,8 +41,8 @@ constexpr int kSize = 20;
 constexpr int kPitch = 25;
 
 struct Scene {
-  std::unique_ptr<BITMAP, decltype(&destroy_bitmap)> world{
-      create_bitmap_ex(16, 1024, 768), destroy_bitmap};
+  std::unique_ptr<BITMAP, decltype(&destroy_bitmap)> world{create_bitmap_ex(16, 1024, 768),
+                                                           destroy_bitmap};
   std::unique_ptr<ALFONT_FONT, decltype(&alfont_destroy_font)> font{
       alfont_load_font(DRAVUNEL_BENCH_FONT), alfont_destroy_font};
   std::vector<std::string> lines;
@@ -69,8 +69,7 @@ void drawBriefing(benchmark::State &state, int mode, GlyphLookup lookup) {
   for (auto _ : state) {
     int y = 100;
     for (const std::string &line : scene.lines) {
-      drawText(scene.world.get(), *scene.font, line.c_str(), 100, y, scene.color,
-               mode, lookup);
+      drawText(scene.world.get(), *scene.font, line.c_str(), 100, y, scene.color, mode, lookup);
       y += kPitch;
     }
     benchmark::ClobberMemory();
@@ -81,7 +80,9 @@ void drawBriefing(benchmark::State &state, int mode, GlyphLookup lookup) {
 void BM_CachedTransparent(benchmark::State &state) {
   drawBriefing(state, -1, cachedGlyph);
 }
-void BM_CachedOpaque(benchmark::State &state) { drawBriefing(state, 0, cachedGlyph); }
+void BM_CachedOpaque(benchmark::State &state) {
+  drawBriefing(state, 0, cachedGlyph);
+}
 void BM_UncachedTransparent(benchmark::State &state) {
   drawBriefing(state, -1, freshGlyph);
 }
@@ -98,8 +99,7 @@ void BM_CachedCharacterByCharacter(benchmark::State &state) {
         y += kPitch;
         continue;
       }
-      alfont_textprintf_aa(scene.world.get(), scene.font.get(), x, y, scene.color,
-                           "%c", *c);
+      alfont_textprintf_aa(scene.world.get(), scene.font.get(), x, y, scene.color, "%c", *c);
       const char one[2] = {*c, '\0'};
       x += alfont_text_length(scene.font.get(), one);
     }

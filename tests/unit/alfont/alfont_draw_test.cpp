@@ -10,14 +10,16 @@ namespace {
 
 const int kModes[] = {0, -1};
 
-int white() { return makecol(255, 255, 255); }
-int blue() { return makecol(0, 0, 255); }
+int white() {
+  return makecol(255, 255, 255);
+}
+int blue() {
+  return makecol(0, 0, 255);
+}
 
 struct Cell {
   int left, top, right, bottom;
-  bool holds(int x, int y) const {
-    return x >= left && x < right && y >= top && y < bottom;
-  }
+  bool holds(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
 };
 
 Cell cellOf(ALFONT_FONT *f, const char *text, int x, int y) {
@@ -54,8 +56,7 @@ TEST_F(TextTest, OpaqueModeFillsEachCellBlackBeforeItsGlyph) {
   // the untouched blue.
   EXPECT_EQ(countPixels(bmp.get(),
                         [&](int x, int y, int c) {
-                          return cell.holds(x, y) ? getr(c) != getb(c)
-                                                  : c != blue();
+                          return cell.holds(x, y) ? getr(c) != getb(c) : c != blue();
                         }),
             0);
 }
@@ -65,15 +66,13 @@ TEST_F(TextTest, TransparentModeBlendsOnlyTheGlyphsOverTheBackground) {
   const char *text = "Hello";
   alfont_textout_aa(bmp.get(), font.get(), text, 30, 15, white());
   const Cell cell = cellOf(font.get(), text, 30, 15);
-  EXPECT_EQ(countPixels(bmp.get(),
-                        [&](int x, int y, int c) {
-                          return !cell.holds(x, y) && c != blue();
-                        }),
-            0);
+  EXPECT_EQ(
+      countPixels(bmp.get(), [&](int x, int y, int c) { return !cell.holds(x, y) && c != blue(); }),
+      0);
   EXPECT_GT(countPixels(bmp.get(), [&](int, int, int c) { return c == white(); }), 0);
-  EXPECT_GT(countPixels(bmp.get(),
-                        [&](int x, int y, int c) { return cell.holds(x, y) && c == blue(); }),
-            0);
+  EXPECT_GT(
+      countPixels(bmp.get(), [&](int x, int y, int c) { return cell.holds(x, y) && c == blue(); }),
+      0);
   // White over blue keeps the blue channel full wherever the edge lies.
   EXPECT_EQ(countPixels(bmp.get(), [&](int, int, int c) { return getb(c) != 255; }), 0);
 }
@@ -140,9 +139,7 @@ TEST_F(TextTest, PrintfFormsDrawTheFormattedText) {
          alfont_textprintf_aa(b, f, 3, 10, white(), "%s", "100% %d sure");
        }},
       {"\xE9",
-       [](BITMAP *b, ALFONT_FONT *f) {
-         alfont_textprintf_aa(b, f, 3, 10, white(), "%c", '\xE9');
-       }},
+       [](BITMAP *b, ALFONT_FONT *f) { alfont_textprintf_aa(b, f, 3, 10, white(), "%c", '\xE9'); }},
   };
   for (const auto &c : cases) {
     Bitmap expected = makeBitmap(200, 40, 16, 0, 0, 0);
@@ -198,8 +195,7 @@ TEST_F(TextTest, EachByteAboveAsciiIsItsLatin1Character) {
     Bitmap plain = makeBitmap(60, 40, 16, 0, 0, 0);
     alfont_textout_aa(plain.get(), font.get(), c.plain, 10, 10, white());
     // The same letter with its mark: as wide, and drawn differently.
-    EXPECT_EQ(alfont_text_length(font.get(), c.latin1),
-              alfont_text_length(font.get(), c.plain))
+    EXPECT_EQ(alfont_text_length(font.get(), c.latin1), alfont_text_length(font.get(), c.plain))
         << c.plain;
     EXPECT_FALSE(samePixels(accented.get(), plain.get())) << c.plain;
   }
@@ -212,8 +208,8 @@ TEST_F(TextTest, DrawingStopsAtTheBitmapEdgesAndItsClipRectangle) {
   // The region under test: (40, 20) to (99, 49) of a 160x80 bitmap.
   for (const auto &pen : pens)
     for (int mode : kModes) {
-      SCOPED_TRACE(std::to_string(pen.x) + ", " + std::to_string(pen.y) +
-                   " in mode " + std::to_string(mode));
+      SCOPED_TRACE(std::to_string(pen.x) + ", " + std::to_string(pen.y) + " in mode " +
+                   std::to_string(mode));
       alfont_text_mode(mode);
       const char *text = "Clip Wg";
       Bitmap unclipped = makeBitmap(160, 80, 16, 0, 0, 255);
@@ -283,12 +279,11 @@ TEST_F(TextTest, EveryColourDepthAndChannelOrderBlendsAsTrueColourDoes) {
         greys.push_back(getr32(getpixel(reference.get(), x, y)));
     // Full white inside the strokes, greys at their edges.
     EXPECT_GT(std::count(greys.begin(), greys.end(), 255), 0);
-    EXPECT_GT(std::count_if(greys.begin(), greys.end(),
-                            [](int v) { return v > 70 && v < 250; }),
+    EXPECT_GT(std::count_if(greys.begin(), greys.end(), [](int v) { return v > 70 && v < 250; }),
               0);
     for (const auto &c : cases) {
-      SCOPED_TRACE("depth " + std::to_string(c.depth) + " red at " +
-                   std::to_string(c.order.r) + " in mode " + std::to_string(mode));
+      SCOPED_TRACE("depth " + std::to_string(c.depth) + " red at " + std::to_string(c.order.r) +
+                   " in mode " + std::to_string(mode));
       const Reordered reordered(c.order);
       Bitmap bmp = makeBitmap(120, 40, c.depth, 64, 64, 64);
       alfont_textout_aa(bmp.get(), font.get(), "Wave 8", 5, 8,

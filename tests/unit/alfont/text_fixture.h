@@ -19,8 +19,7 @@ inline Bitmap makeBitmap(int w, int h, int depth, int r, int g, int b) {
 }
 
 inline Bitmap copyOf(BITMAP *src) {
-  Bitmap bmp(create_bitmap_ex(bitmap_color_depth(src), src->w, src->h),
-             destroy_bitmap);
+  Bitmap bmp(create_bitmap_ex(bitmap_color_depth(src), src->w, src->h), destroy_bitmap);
   blit(src, bmp.get(), 0, 0, 0, 0, src->w, src->h);
   return bmp;
 }
