@@ -10,6 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -123,16 +124,19 @@ void Program::Run::openTerminal(int& other) {
 
 std::vector<std::string> Program::Run::environment(const std::string& home,
                                                    const std::string& display) const {
-  std::vector<std::pair<std::string, std::string>> set{{"HOME", home}, {"DISPLAY", display}};
-  set.insert(set.end(), options.env.begin(), options.env.end());
   std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
-    std::string entry = *e, name = entry.substr(0, entry.find('='));
-    bool replaced = name == "XAUTHORITY";
-    for (auto& [key, value] : set) replaced = replaced || key == name;
-    if (!replaced) env.push_back(entry);
-  }
-  for (auto& [key, value] : set) env.push_back(key + "=" + value);
+  auto put = [&env](const std::string& name, const std::string& value) {
+    auto same = [&name](const std::string& e) { return e.compare(0, name.size() + 1, name + "=") == 0; };
+    env.erase(std::remove_if(env.begin(), env.end(), same), env.end());
+    env.push_back(name + "=" + value);
+  };
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "XAUTHORITY=", 11) != 0) env.emplace_back(*e);
+  put("HOME", home);
+  put("DISPLAY", display);
+  if (!std::getenv("LSAN_OPTIONS"))  // full stacks, so leaks of unloaded driver modules match
+    put("LSAN_OPTIONS", "fast_unwind_on_malloc=0:suppressions=" DRAVUNEL_LSAN_SUPP);
+  for (auto& [name, value] : options.env) put(name, value);
   return env;
 }
 
