@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include <unistd.h>
-
 #include "menu_music.h"
+#include "temp_folder.h"
 #include "tone.h"
 
 namespace {
@@ -16,17 +15,13 @@ namespace fs = std::filesystem;
 
 class Mp3FileTest : public testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("mp3file_test." + std::to_string(getpid()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   std::string file(const std::string &name, const std::vector<unsigned char> &bytes) {
     std::string path = (dir_ / name).string();
     writeFile(path, bytes);
     return path;
   }
-  fs::path dir_;
+  TempFolder folder_{"mp3file_test"};
+  const fs::path &dir_ = folder_.path();
 };
 
 TEST_F(Mp3FileTest, OpensOnlyMpegAudio) {
