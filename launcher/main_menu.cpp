@@ -7,9 +7,14 @@
 
 #include "button.h"
 #include "config.h"
+#include "credits.h"
+#include "facts.h"
 #include "handover.h"
+#include "high_score.h"
 #include "layout.h"
 #include "menu_music.h"
+#include "options.h"
+#include "soundtrack.h"
 #include "subory.h"
 
 bool done = false;
@@ -56,8 +61,8 @@ struct Polozka {
 
 // The labelled buttons as shown, top to bottom.
 std::vector<Polozka> polozky() {
-  return {{s1, NewGame}, {s2, LoadGame}, {s4, nullptr}, {s10, nullptr},
-          {s5, nullptr}, {s6, nullptr},  {s7, QuitGame}};
+  return {{s1, NewGame}, {s2, LoadGame}, {s4, HighScore}, {s10, SoundTrack},
+          {s5, Options}, {s6, Credits},  {s7, QuitGame}};
 }
 
 // The eight buttons: the labels as shown, then the facts hot zone.
@@ -72,7 +77,7 @@ std::vector<Gombik> postavGombiky(const ZdrojeMenu &z) {
     g.emplace_back(p[k].text, p[k].text, p[k].callback, nullptr, nullptr, z.snimok.get(),
                    z.nadZvuk.get(), z.klikZvuk.get(), pismo, pismo, nad, normalna, r.x,
                    r.riadky[k], alfont_text_length(pismo, p[k].text), r.pismo, r.x, r.riadky[k]);
-  g.emplace_back("", "", nullptr, nullptr, nullptr, z.snimok.get(), nullptr, nullptr, pismo,
+  g.emplace_back("", "", VelmorFacts, nullptr, nullptr, z.snimok.get(), nullptr, nullptr, pismo,
                  pismo, nad, normalna, r.faktyX, r.faktyY, r.faktyW, r.faktyH, 0, 0);
   return g;
 }
