@@ -42,9 +42,9 @@ constexpr const char *textyTitulkov[] = {
     "",
     "",
     "Special Thanks to",
-    "The makers of Allegro and FreeType,",
-    "mpg123, LAME and the free fonts",
-    "",
+    "The makers of Allegro, FreeType,",
+    "mpg123, LAME and the fonts DejaVu,",
+    "Open Sans, Old Standard, Routed Gothic",
     "",
     "",
     "Dedicated to Velmor",
@@ -58,7 +58,8 @@ constexpr bool vojduSa() {
 }
 static_assert(vojduSa(), "a credits line is longer than its 39 characters");
 
-const NastavenieTitulkov predvoleneTitulky = {{0, 0, 0}, {182, 182, 182}, 24, 20};
+// The colours and size the installation ships, for a file that lacks them.
+const NastavenieTitulkov predvoleneTitulky = {{6, 12, 28}, {226, 206, 156}, 24, 20};
 
 // The largest size the text layer takes (alfont_set_font_size).
 constexpr int NAJVACSIE_PISMO = 1024;

@@ -22,7 +22,7 @@ std::vector<int> values(const NastavenieTitulkov &n) {
 class CreditsFile : public ScreenFiles {};
 
 TEST_F(CreditsFile, EightValuesOrBuiltInOnesWithOneConsoleLine) {
-  const std::vector<int> builtIn = {0, 0, 0, 182, 182, 182, 24, 20};
+  const std::vector<int> builtIn = {6, 12, 28, 226, 206, 156, 24, 20};
   struct Case {
     const char *what;
     std::optional<std::string> content;  // none: no file
@@ -35,7 +35,7 @@ TEST_F(CreditsFile, EightValuesOrBuiltInOnesWithOneConsoleLine) {
       {"spaces and no final line end", "1 2 3 4 5 6 24 30", {1, 2, 3, 4, 5, 6, 24, 30}, false},
       {"no file", std::nullopt, builtIn, true},
       {"empty file", "", builtIn, true},
-      {"three values", "10\n20\n30\n", {10, 20, 30, 182, 182, 182, 24, 20}, true},
+      {"three values", "10\n20\n30\n", {10, 20, 30, 226, 206, 156, 24, 20}, true},
       {"text after seven values", "1 2 3 4 5 6 24 big", {1, 2, 3, 4, 5, 6, 24, 20}, true},
       {"a text size of 0", "1 2 3 4 5 6 24 0", {1, 2, 3, 4, 5, 6, 24, 20}, true},
       {"a text size beyond any font", "1 2 3 4 5 6 24 2000000000", {1, 2, 3, 4, 5, 6, 24, 20},
