@@ -36,9 +36,7 @@ class MusicTest : public testing::Test {
   }
 
   // Paced to real time when timing is checked.
-  harness::Options options(bool real_time) const {
-    return {tracks_, real_time, {{"LSAN_OPTIONS", "fast_unwind_on_malloc=0:suppressions=" LSAN_SUPPRESSIONS}}};
-  }
+  harness::Options options(bool real_time) const { return {tracks_, real_time, {}}; }
 
   TempFolder folder_{"music_test"};
   const fs::path &tracks_ = folder_.path();
