@@ -40,6 +40,22 @@ int recordXError(::Display*, XErrorEvent* event) {
   return 0;
 }
 
+// Rows of 16-bit pixels in our byte order are copied whole; XGetPixel,
+// which serves any layout, takes about 80 ms for a whole screen.
+void copyPixels(XImage& shot, Image& image) {
+  const bool native = (shot.byte_order == LSBFirst) == (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__);
+  std::uint16_t* to = image.pixels.data();
+  for (int row = 0; row < image.height; ++row, to += image.width) {
+    if (shot.bits_per_pixel == 16 && native) {
+      std::memcpy(to, shot.data + static_cast<std::ptrdiff_t>(row) * shot.bytes_per_line,
+                  static_cast<std::size_t>(image.width) * 2);
+      continue;
+    }
+    for (int col = 0; col < image.width; ++col)
+      to[col] = static_cast<std::uint16_t>(XGetPixel(&shot, col, row));
+  }
+}
+
 }  // namespace
 
 Display::Server::~Server() {
@@ -187,10 +203,8 @@ Image Display::capture(int x, int y, int width, int height) {
                            ZPixmap);
   if (!shot) throw Error("XGetImage of the root window failed");
   Image image{x, y, width, height, {}};
-  image.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (int row = 0; row < height; ++row)
-    for (int col = 0; col < width; ++col)
-      image.pixels.push_back(static_cast<std::uint16_t>(XGetPixel(shot, col, row)));
+  image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  copyPixels(*shot, image);
   XDestroyImage(shot);
   return image;
 }

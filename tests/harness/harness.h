@@ -184,6 +184,9 @@ class Program {
 
  private:
   struct Run;
+  testing::AssertionResult waitForCapture(int x, int y, int width, int height,
+                                          const std::function<bool(const Image&)>& test,
+                                          const std::string& what, Millis timeout);
   testing::AssertionResult failure(const std::string& awaited, const std::string& seen);
 
   Display& display_;

@@ -232,12 +232,13 @@ testing::AssertionResult Program::waitForLine(const std::string& text, Millis ti
   }
 }
 
-testing::AssertionResult Program::waitForScreen(std::function<bool(const Image&)> test,
-                                                const std::string& what, Millis timeout) {
+testing::AssertionResult Program::waitForCapture(int x, int y, int width, int height,
+                                                 const std::function<bool(const Image&)>& test,
+                                                 const std::string& what, Millis timeout) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     bool alive = run_->groupAlive();
-    if (test(display_.captureScreen())) return testing::AssertionSuccess();
+    if (test(display_.capture(x, y, width, height))) return testing::AssertionSuccess();
     if (!alive || std::chrono::steady_clock::now() >= deadline)
       return failure(what + " within " + inMillis(timeout),
                      alive ? "the screen in the screenshot" : "the program had ended");
@@ -245,12 +246,17 @@ testing::AssertionResult Program::waitForScreen(std::function<bool(const Image&)
   }
 }
 
+testing::AssertionResult Program::waitForScreen(std::function<bool(const Image&)> test,
+                                                const std::string& what, Millis timeout) {
+  return waitForCapture(0, 0, kScreenWidth, kScreenHeight, test, what, timeout);
+}
+
 testing::AssertionResult Program::waitForPixel(int x, int y,
                                                std::function<bool(std::uint16_t)> test,
                                                const std::string& what, Millis timeout) {
   std::uint16_t last = 0;
-  auto result = waitForScreen(
-      [&](const Image& screen) { return test(last = screen.at(x, y)); },
+  auto result = waitForCapture(
+      x, y, 1, 1, [&](const Image& pixel) { return test(last = pixel.pixels[0]); },
       "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") " + what, timeout);
   if (!result) result << "\nlast value of the pixel: " << describeColour(last);
   return result;
