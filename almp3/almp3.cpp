@@ -67,10 +67,10 @@ void *almp3_get_mp3stream_buffer(ALMP3_MP3STREAM *s) {
 void almp3_free_mp3stream_buffer(ALMP3_MP3STREAM *s, int bytes_used) {
   if (!s || !s->block_out) return;
   s->block_out = false;
-  if (bytes_used < 0) {
+  if (bytes_used == -1) {
     s->decoder.feed(s->block.data(), s->block.size(), false);
   } else {
-    auto bytes = std::min(static_cast<std::size_t>(bytes_used), s->block.size());
+    auto bytes = std::min(static_cast<std::size_t>(std::max(bytes_used, 0)), s->block.size());
     s->decoder.feed(s->block.data(), bytes, true);
   }
 }
