@@ -64,7 +64,7 @@ struct Image {
 
   std::uint16_t at(int screenX, int screenY) const;
   bool contains(int screenX, int screenY) const;
-  // Writes a binary PPM (P6) picture.
+  // Writes a PNG picture.
   void save(const std::filesystem::path& path) const;
 };
 

@@ -288,7 +288,7 @@ int Program::waitForExit(Millis timeout) {
 
 std::filesystem::path Program::screenshot(const std::string& label) {
   std::filesystem::create_directories(run_->root / "screenshots");
-  auto path = run_->root / "screenshots" / (std::to_string(++run_->shots) + "-" + label + ".ppm");
+  auto path = run_->root / "screenshots" / (std::to_string(++run_->shots) + "-" + label + ".png");
   display_.saveScreenshot(path);
   return path;
 }
