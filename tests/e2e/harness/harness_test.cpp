@@ -41,7 +41,7 @@ TEST_P(ToneProgram, ShowsItsColourPlaysItsToneAndExitsOnEnter) {
   ASSERT_TRUE(tone.waitForLine("tone: playing", 30s));
   ASSERT_TRUE(tone.waitForScreen(allOrange, "the whole screen to be orange", 10s));
 
-  std::this_thread::sleep_for(1s);
+  std::this_thread::sleep_for(1500ms);
   display.click(300, 200);
   ASSERT_TRUE(tone.waitForLine("tone: click at 300 200", 5s));
   double playedUntil = tone.audio().seconds();
