@@ -42,7 +42,8 @@ std::size_t parseHeader(const std::string& file, Audio& audio, int& bits) {
 
 // The samples of [from, to) seconds as frame indices clamped to the audio.
 std::pair<std::size_t, std::size_t> frames(const Audio& audio, double from, double to) {
-  std::size_t count = audio.channels ? audio.samples.size() / static_cast<std::size_t>(audio.channels) : 0;
+  std::size_t count =
+      audio.channels ? audio.samples.size() / static_cast<std::size_t>(audio.channels) : 0;
   auto index = [&](double t) {
     double frame = std::floor(std::max(0.0, t) * audio.sampleRate);
     return std::min(count, static_cast<std::size_t>(frame));
@@ -89,7 +90,8 @@ Audio readWav(const std::filesystem::path& path) {
   auto bytes = reinterpret_cast<const unsigned char*>(file.data());
   std::size_t width = static_cast<std::size_t>(bits / 8);
   std::size_t frame = width * static_cast<std::size_t>(audio.channels);
-  std::size_t end = at + (file.size() - at) / frame * frame;  // a frame still being written is left out
+  std::size_t end =
+      at + (file.size() - at) / frame * frame;  // a frame still being written is left out
   for (; at < end; at += width) {
     double unsignedValue = littleEndian(bytes + at, static_cast<int>(width));
     double middle = bits == 16 ? 32768.0 : 128.0;

@@ -188,7 +188,9 @@ void Display::click(int x, int y, int button, Millis hold) {
   buttonUp(button);
 }
 
-std::uint16_t Display::pixel(int x, int y) { return capture(x, y, 1, 1).pixels[0]; }
+std::uint16_t Display::pixel(int x, int y) {
+  return capture(x, y, 1, 1).pixels[0];
+}
 
 Image Display::capture(int x, int y, int width, int height) {
   if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > kScreenWidth ||
@@ -198,9 +200,9 @@ Image Display::capture(int x, int y, int width, int height) {
       << ") leaves the 1024x768 screen";
     throw Error(s.str());
   }
-  XImage* shot = XGetImage(server_->x, DefaultRootWindow(server_->x), x, y,
-                           static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
-                           ZPixmap);
+  XImage* shot =
+      XGetImage(server_->x, DefaultRootWindow(server_->x), x, y, static_cast<unsigned>(width),
+                static_cast<unsigned>(height), AllPlanes, ZPixmap);
   if (!shot) throw Error("XGetImage of the root window failed");
   Image image{x, y, width, height, {}};
   image.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
@@ -209,8 +211,12 @@ Image Display::capture(int x, int y, int width, int height) {
   return image;
 }
 
-Image Display::captureScreen() { return capture(0, 0, kScreenWidth, kScreenHeight); }
+Image Display::captureScreen() {
+  return capture(0, 0, kScreenWidth, kScreenHeight);
+}
 
-void Display::saveScreenshot(const std::filesystem::path& path) { captureScreen().save(path); }
+void Display::saveScreenshot(const std::filesystem::path& path) {
+  captureScreen().save(path);
+}
 
 }  // namespace harness

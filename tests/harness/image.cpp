@@ -29,16 +29,17 @@ void putChunk(std::ofstream& out, const char* type, const std::string& data) {
   std::string framed;
   putBigEndian(framed, static_cast<std::uint32_t>(data.size()));
   framed += chunk;
-  putBigEndian(framed, static_cast<std::uint32_t>(
-                           crc32(0, reinterpret_cast<const Bytef*>(chunk.data()),
-                                 static_cast<uInt>(chunk.size()))));
+  putBigEndian(framed,
+               static_cast<std::uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(chunk.data()),
+                                                static_cast<uInt>(chunk.size()))));
   out << framed;
 }
 
 // 8-bit RGB rows, each behind a filter byte of 0 (none).
 std::string pngRows(const Image& image) {
   std::string rows;
-  rows.reserve(static_cast<std::size_t>(image.height) * (1 + 3 * static_cast<std::size_t>(image.width)));
+  rows.reserve(static_cast<std::size_t>(image.height) *
+               (1 + 3 * static_cast<std::size_t>(image.width)));
   for (std::size_t i = 0; i < image.pixels.size(); ++i) {
     if (i % static_cast<std::size_t>(image.width) == 0) rows += '\0';
     Rgb c = expand(image.pixels[i]);
@@ -53,7 +54,8 @@ std::string compressed(const std::string& data) {
   uLongf size = compressBound(static_cast<uLong>(data.size()));
   std::string packed(size, '\0');
   if (compress(reinterpret_cast<Bytef*>(packed.data()), &size,
-               reinterpret_cast<const Bytef*>(data.data()), static_cast<uLong>(data.size())) != Z_OK)
+               reinterpret_cast<const Bytef*>(data.data()),
+               static_cast<uLong>(data.size())) != Z_OK)
     throw Error("cannot compress a picture");
   packed.resize(size);
   return packed;

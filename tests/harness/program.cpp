@@ -56,7 +56,9 @@ namespace {
 constexpr int kTailLines = 25;
 constexpr auto kPoll = 40ms;
 
-std::string inMillis(Millis timeout) { return std::to_string(timeout.count()) + " ms"; }
+std::string inMillis(Millis timeout) {
+  return std::to_string(timeout.count()) + " ms";
+}
 
 void prepareHome(const std::filesystem::path& home, const std::filesystem::path& wav,
                  bool realTime) {
@@ -70,12 +72,12 @@ void copyRunDir(const std::filesystem::path& from, const std::filesystem::path& 
   if (!std::filesystem::is_directory(from))
     throw Error("run folder " + from.string() + " does not exist: build the project first");
   std::error_code error;
-  std::filesystem::copy(from, to,
-                        std::filesystem::copy_options::recursive |
-                            std::filesystem::copy_options::copy_symlinks,
-                        error);
-  if (error) throw Error("cannot copy " + from.string() + " to " + to.string() + ": " +
-                         error.message());
+  std::filesystem::copy(
+      from, to,
+      std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks,
+      error);
+  if (error)
+    throw Error("cannot copy " + from.string() + " to " + to.string() + ": " + error.message());
 }
 
 }  // namespace
@@ -87,7 +89,9 @@ bool Program::Run::running() {
 }
 
 // The program or anything it started is still there.
-bool Program::Run::groupAlive() { return running() || (pid > 0 && ::kill(-pid, 0) == 0); }
+bool Program::Run::groupAlive() {
+  return running() || (pid > 0 && ::kill(-pid, 0) == 0);
+}
 
 void Program::Run::readOutput() {
   char buffer[4096];
@@ -126,7 +130,9 @@ std::vector<std::string> Program::Run::environment(const std::string& home,
                                                    const std::string& display) const {
   std::vector<std::string> env;
   auto put = [&env](const std::string& name, const std::string& value) {
-    auto same = [&name](const std::string& e) { return e.compare(0, name.size() + 1, name + "=") == 0; };
+    auto same = [&name](const std::string& e) {
+      return e.compare(0, name.size() + 1, name + "=") == 0;
+    };
     env.erase(std::remove_if(env.begin(), env.end(), same), env.end());
     env.push_back(name + "=" + value);
   };
@@ -204,7 +210,9 @@ void Program::start(const std::string& path, const std::vector<std::string>& arg
   run_->reader = std::thread([run = run_.get()] { run->readOutput(); });
 }
 
-bool Program::running() { return run_->running(); }
+bool Program::running() {
+  return run_->running();
+}
 
 std::string Program::output() const {
   std::lock_guard<std::mutex> lock(run_->mutex);
@@ -262,8 +270,7 @@ testing::AssertionResult Program::waitForPixel(int x, int y,
   return result;
 }
 
-testing::AssertionResult Program::waitForPixel(int x, int y, std::uint16_t colour,
-                                               Millis timeout) {
+testing::AssertionResult Program::waitForPixel(int x, int y, std::uint16_t colour, Millis timeout) {
   return waitForPixel(
       x, y, [colour](std::uint16_t p) { return p == colour; }, "to be " + describeColour(colour),
       timeout);
@@ -293,12 +300,14 @@ std::filesystem::path Program::screenshot(const std::string& label) {
   return path;
 }
 
-Audio Program::audio() const { return readWav(wav_); }
+Audio Program::audio() const {
+  return readWav(wav_);
+}
 
 testing::AssertionResult Program::failure(const std::string& awaited, const std::string& seen) {
   std::ostringstream report;
-  report << "waited for " << awaited << "\nlast seen: " << seen << "\nprogram "
-         << run_->command << ": " << run_->state() << "\nconsole (last lines):\n"
+  report << "waited for " << awaited << "\nlast seen: " << seen << "\nprogram " << run_->command
+         << ": " << run_->state() << "\nconsole (last lines):\n"
          << run_->consoleTail();
   try {
     report << "\nscreenshot: " << screenshot("failure").string();

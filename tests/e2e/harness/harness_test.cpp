@@ -95,7 +95,8 @@ TEST_F(RunningTone, FailedWaitsReportWhatTheySaw) {
     ASSERT_NE(shot, std::string::npos) << text;
     std::string picture = readFile(text.substr(shot + 12, text.find('\n', shot) - shot - 12));
     EXPECT_EQ(picture.substr(0, 24), std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"
-                                                 "\0\0\x04\0\0\0\x03\0", 24));  // 1024x768
+                                                 "\0\0\x04\0\0\0\x03\0",
+                                                 24));  // 1024x768
   }
   EXPECT_NE(std::string(line.message()).find("\"never printed\""), std::string::npos);
   EXPECT_NE(std::string(pixel.message()).find(describeColour(kOrange)), std::string::npos);
