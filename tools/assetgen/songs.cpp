@@ -1,0 +1,185 @@
+#include "songs.h"
+
+#include <thread>
+#include <vector>
+
+#include "mp3.h"
+#include "music.h"
+
+namespace {
+
+const std::vector<int> kMinor = {0, 2, 3, 5, 7, 8, 10};
+const std::vector<int> kDorian = {0, 2, 3, 5, 7, 9, 10};
+const std::vector<int> kMajor = {0, 2, 4, 5, 7, 9, 11};
+
+const char* kRock = "x.....x...x.....";
+const char* kBackbeat = "....x.......x...";
+const char* kEighths = "x.x.x.x.x.x.x.x.";
+
+std::vector<Song> songs() {
+  return {
+      {"sfx/music/menu.mp3",
+       11,
+       100,
+       38,
+       kMinor,
+       0,
+       {{4, {0, 5, 2, 6}, kPad | kBell | kToms, "", "", "", 0},
+        {8, {0, 5, 2, 6}, kBass | kLead | kPad | kDrums, kRock, kBackbeat, kEighths, 1},
+        {8, {3, 0, 5, 4}, kBass | kBrass | kArp | kLead | kDrums, kRock, kBackbeat, kEighths, 1},
+        {8,
+         {0, 5, 2, 6},
+         kBass | kBrass | kLead | kPad | kDrums | kArp,
+         kRock,
+         kBackbeat,
+         "x.xox.x.x.xox.x.",
+         3},
+        {4, {0, 5, 3, 0}, kPad | kBell | kBrass, "", "", "", 0}}},
+      {"sfx/credits/ruto.mp3",
+       23,
+       92,
+       40,
+       kDorian,
+       0.18f,
+       {{4, {0, 3}, kDrums | kBass, "x.....x..x......", "....x.......x...", "x.x.x.x.x.x.x.xo", 2},
+        {8,
+         {0, 3},
+         kDrums | kBass | kPad,
+         "x.....x..x......",
+         "....o.......x...",
+         "x.x.x.x.x.x.x.xo",
+         2},
+        {8,
+         {0, 3, 6, 4},
+         kDrums | kBass | kLead | kBell,
+         "x.....x..x..x...",
+         "....x.......o...",
+         "xxxxxxxxxxxxxxxo",
+         2},
+        {8,
+         {0, 3},
+         kDrums | kBass | kArp | kLead,
+         "x.....x..x......",
+         "....o.......x...",
+         "x.x.x.x.x.x.x.xo",
+         2},
+        {4, {0, 3}, kDrums | kPad, "x.....x..x......", "....x.......x...", "x.x.x.x.x.x.x.x.", 0}}},
+      {"sfx/music/mix1.mp3",
+       37,
+       132,
+       35,
+       kMinor,
+       0,
+       {{4, {0, 5, 2, 6}, kDrums | kBass, "x...x...x...x...", "", "..x...x...x...x.", 3},
+        {12,
+         {0, 5, 2, 6},
+         kDrums | kBass | kLead | kPad,
+         "x...x...x...x...",
+         "....x.......x...",
+         "..x...x...x...x.",
+         3},
+        {8,
+         {3, 4, 0, 0},
+         kDrums | kBass | kBrass | kArp,
+         "x...x...x...x...",
+         "....x.......x...",
+         "xxoxxxoxxxoxxxox",
+         3},
+        {16,
+         {0, 5, 2, 6},
+         kDrums | kBass | kLead | kBrass | kArp,
+         "x...x...x...x.x.",
+         "....x.......x...",
+         "..x...x...x...x.",
+         3},
+        {8, {0, 5, 6, 0}, kPad | kBell | kBass, "", "", "", 0}}},
+      {"sfx/music/mix2.mp3",
+       41,
+       110,
+       36,
+       kMinor,
+       0,
+       {{4, {0, 0, 5, 4}, kArp | kPad, "", "", "", 0},
+        {8,
+         {0, 0, 5, 4},
+         kArp | kBass | kDrums | kToms,
+         "x.......x.x.....",
+         "........x.......",
+         "x...x...x...x...",
+         2},
+        {12,
+         {0, 0, 5, 4},
+         kArp | kBass | kDrums | kLead,
+         "x.......x.x.....",
+         "....x.......x...",
+         "x.x.x.x.x.x.x.x.",
+         2},
+        {8,
+         {5, 6, 0, 0},
+         kBrass | kBass | kDrums | kToms,
+         "x.......x.x.....",
+         "....x.......x...",
+         "x.xox.xox.xox.xo",
+         1},
+        {8, {0, 0, 5, 4}, kArp | kPad | kBell, "", "", "", 0}}},
+      {"sfx/music/mix3.mp3",
+       53,
+       124,
+       43,
+       kDorian,
+       0.08f,
+       {{4, {0, 3, 6, 3}, kDrums | kArp, "x...x...x...x...", "", "xxxxxxxxxxxxxxxx", 1},
+        {12,
+         {0, 3, 6, 3},
+         kDrums | kBass | kLead | kArp,
+         "x...x...x...x...",
+         "....o.......o...",
+         "x.x.x.x.x.x.x.x.",
+         1},
+        {8,
+         {2, 3, 4, 4},
+         kDrums | kBass | kBrass | kPad,
+         "x...x...x...x...",
+         "....o.......o...",
+         "x.xox.xox.xox.xo",
+         2},
+        {16,
+         {0, 3, 6, 3},
+         kDrums | kBass | kLead | kArp | kBrass,
+         "x...x...x...x...",
+         "....o.......o...",
+         "x.x.x.x.x.x.x.x.",
+         1},
+        {4, {0, 3, 0, 0}, kPad | kBell, "", "", "", 0}}},
+      {"sfx/music/wine.mp3",
+       67,
+       72,
+       41,
+       kMajor,
+       0.12f,
+       {{4, {0, 5, 3, 4}, kPad | kBell, "", "", "", 0},
+        {8, {0, 5, 3, 4}, kPad | kArp | kBass | kDrums, "", "", "x.x.x.x.x.x.x.x.", 0},
+        {8,
+         {0, 5, 3, 4},
+         kPad | kArp | kBass | kLead | kDrums,
+         "x.......x.......",
+         "",
+         "x.x.x.x.x.x.x.x.",
+         0},
+        {4, {3, 4, 0, 0}, kPad | kBell, "", "", "", 0}}},
+  };
+}
+
+}  // namespace
+
+bool composeMusic() {
+  std::vector<Song> all = songs();
+  std::vector<char> ok(all.size(), 0);
+  std::vector<std::thread> workers;
+  for (size_t i = 0; i < all.size(); ++i)
+    workers.emplace_back([&, i] { ok[i] = writeMp3(renderSong(all[i]), all[i].path); });
+  for (std::thread& w : workers) w.join();
+  for (char good : ok)
+    if (!good) return false;
+  return true;
+}
