@@ -6,6 +6,7 @@
 // process, so each test has its own X server; declare the Display before the
 // Program so the program is stopped before its server):
 //
+//   using namespace std::chrono_literals;      // 10s, 150ms
 //   harness::Display display;                  // own Xvfb, 1024x768x16
 //   harness::Program game(display);            // fresh copy of the run folder
 //   harness::writeFile(game.dir() / "cfg/menu.cfg", "...");
