@@ -1,0 +1,36 @@
+// The Soundtrack screen opened from the menu: silence on entry, a track on
+// its number key, and the menu music again after Esc.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "harness.h"
+#include "launcher_support.h"
+#include "screens_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint16_t NADPIS = harness::rgb565(176, 128, 76);
+constexpr std::uint16_t VYZVA = harness::rgb565(76, 128, 255);
+
+TEST(Soundtrack, NumberKeyPlaysItsTrackAndEscBringsTheMenuMusicBack) {
+  harness::Display display;
+  harness::Program program(display);
+  nahradHudbu(program);
+  spustiMenu(display, program);
+  ASSERT_TRUE(znie(program, MENU_HZ, 1500ms)) << "the menu music";
+
+  klikni(display, POPIS_X, SOUNDTRACK_Y);
+  ASSERT_TRUE(cakajNaFarbu(program, 57, 57 + 38, NADPIS, "the Soundtrack title", 5s));
+  EXPECT_TRUE(rozsahFarby(display.captureScreen(), 153, 153 + 25, VYZVA).najdeny()) << "prompt";
+  EXPECT_TRUE(znie(program, 0, 1500ms)) << "the menu music stops on entry";
+  display.holdKey(XK_3);
+  EXPECT_TRUE(znie(program, MIX1_HZ, 2s)) << "track 3";
+  display.holdKey(XK_Escape);
+  ASSERT_TRUE(cakajNaNavrat(program));
+  EXPECT_TRUE(znie(program, MENU_HZ, 2s)) << "the menu music again";
+}
+
+}  // namespace
