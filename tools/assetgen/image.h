@@ -36,11 +36,35 @@ class Image {
   }
   Image mirrored() const;
 
+  // Where shapes land: a drawing made in its own units appears scaled by k
+  // with its origin at (x, y); paints still see the drawing's own units.
+  struct View {
+    float x = 0, y = 0, k = 1;
+  };
+  void setView(View v) { vid = v; }
+  View view() const { return vid; }
+
  private:
   int index(int x, int y) const { return y * sirka + x; }
   int sirka, vyska;
   std::vector<Rgb> farby;
   std::vector<float> alfy;
+  View vid;
+};
+
+// Draws in a view for as long as it lives, then restores the previous one.
+class InView {
+ public:
+  InView(Image& img, float x, float y, float k) : obraz(img), predtym(img.view()) {
+    img.setView({x, y, k});
+  }
+  ~InView() { obraz.setView(predtym); }
+  InView(const InView&) = delete;
+  InView& operator=(const InView&) = delete;
+
+ private:
+  Image& obraz;
+  Image::View predtym;
 };
 
 // Writes the picture at 24 bits (the format from the extension). Pixels less

@@ -86,38 +86,60 @@ Image studioLogo() {
   return img;
 }
 
+constexpr float kHorizon = 640;
+
+Rgb dawnSky(float x, float y) {
+  float t = y / kHorizon;
+  Rgb sky = t < 0.6f ? mix(rgb(10, 18, 48), rgb(70, 60, 110), t / 0.6f)
+                     : mix(rgb(70, 60, 110), rgb(250, 150, 80), (t - 0.6f) / 0.4f);
+  float cloud = smoothstep(0.58f, 0.8f, fbm(x / 300, y / 50, 71, 5));
+  return mix(sky, scale(rgb(255, 170, 120), 0.4f + 0.6f * t), cloud * 0.5f * t);
+}
+
+Rgb dawnSea(float x, float y) {
+  float d = (y - kHorizon) / (1024 - kHorizon);
+  Rgb sea = mix(rgb(80, 60, 90), rgb(10, 16, 36), std::sqrt(d));
+  float band = fbm(x / (30 + 260 * d), y / (2 + 12 * d), 73, 4);
+  float glitter =
+      std::exp(-std::pow((x - 900) / (40 + 200 * d), 2.0f)) * smoothstep(0.5f, 0.7f, band);
+  return add(sea, scale(rgb(255, 190, 110), glitter * (1 - d * 0.6f)));
+}
+
+// The boat afloat, warm in the low sun, its hull fading into the water,
+// a wake of foam behind it.
+void homeward(Image& img) {
+  Image boat(img.w(), img.h(), false);
+  drawPlayerSubmarine(boat, 180, 560, 5.2f);
+  overlay(img, boat, rgb(255, 170, 110), 0.18f);
+  overlay(img, boat, rgb(30, 30, 60), 0.75f, int(kHorizon) + 4);
+  Shape foam;
+  for (int i = 0; i < 5; ++i)
+    foam.line({180.0f - i * 60, kHorizon + 4 + i * 3.0f},
+              {120.0f - i * 70, kHorizon + 6 + i * 3.0f}, 3 - i * 0.4f);
+  foam.fill(img, rgb(230, 220, 230), 0.6f);
+}
+
+void gulls(Image& img) {
+  const Pt at[] = {{300, 420}, {360, 390}, {1040, 360}, {420, 450}};
+  for (Pt g : at) {
+    Shape()
+        .path({{g.x - 14, g.y - 4}, {g.x - 6, g.y - 6}, {g.x, g.y}}, 2.5f, false)
+        .path({{g.x, g.y}, {g.x + 6, g.y - 6}, {g.x + 14, g.y - 4}}, 2.5f, false)
+        .fill(img, rgb(30, 26, 44));
+  }
+}
+
 // Dawn after the last patrol: the boat on the surface, heading home.
 Image thanks() {
   Image img(1280, 1024, true);
-  const float horizon = 640;
-  img.shade([=](float x, float y) {
-    if (y >= horizon) return Rgb{0, 0, 0};
-    float t = y / horizon;
-    Rgb sky = t < 0.6f ? mix(rgb(10, 18, 48), rgb(70, 60, 110), t / 0.6f)
-                       : mix(rgb(70, 60, 110), rgb(250, 150, 80), (t - 0.6f) / 0.4f);
-    float cloud = smoothstep(0.58f, 0.8f, fbm(x / 300, y / 50, 71, 5));
-    return mix(sky, scale(rgb(255, 170, 120), 0.4f + 0.6f * t), cloud * 0.5f * t);
-  });
-  stars(img, horizon * 0.35f, 160, 72);
-  glow(img, 900, horizon, 420, rgb(255, 150, 60), 0.6f);
-  Shape().circle(900, horizon + 10, 70).fill(img, rgb(255, 214, 140));
-  for (int y = int(horizon); y < 1024; ++y)
-    for (int x = 0; x < 1280; ++x) {
-      float d = (y - horizon) / (1024 - horizon);
-      Rgb sea = mix(rgb(80, 60, 90), rgb(10, 16, 36), std::sqrt(d));
-      float band = fbm(x / (30 + 260 * d), y / (2 + 12 * d), 73, 4);
-      float glitter =
-          std::exp(-std::pow((x - 900) / (40 + 200 * d), 2.0f)) * smoothstep(0.5f, 0.7f, band);
-      img.set(x, y, add(sea, scale(rgb(255, 190, 110), glitter * (1 - d * 0.6f))));
-    }
-  drawPlayerSubmarine(img, 180, 560, 5.2f);
-  for (int y = 643; y < 1024; ++y)
-    for (int x = 180; x < 700; ++x) {
-      float under = smoothstep(643, 660, float(y));
-      img.set(x, y,
-              mix(img.color(x, y), mix(rgb(40, 40, 70), rgb(10, 16, 36), (y - 643) / 381.0f),
-                  under * 0.75f));
-    }
+  img.shade([](float x, float y) { return y < kHorizon ? dawnSky(x, y) : dawnSea(x, y); });
+  stars(img, kHorizon * 0.35f, 160, 72);
+  glow(img, 900, kHorizon, 420, rgb(255, 150, 60), 0.6f);
+  std::vector<Pt> sun = arc(900, kHorizon, 64, 64, 3.14159f, 6.28318f, 40);
+  Shape().polygon(sun).fill(img, rgb(255, 226, 160));
+  glow(img, 900, kHorizon, 120, rgb(255, 220, 150), 0.5f);
+  homeward(img);
+  gulls(img);
   brassTitle(img, "formal", 92, "Thank you for playing", 640, 200, 1.5f, 4);
   Lettering line = letter("trebuchet", 36, "Fair winds and calm seas, sailor.", 8);
   stamp(img, line, 640 - line.w / 2.0f, 290, flat(rgb(230, 214, 190)));

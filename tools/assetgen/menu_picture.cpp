@@ -15,16 +15,15 @@ namespace {
 
 // Moonlight through the waves: the surface seen from below.
 void surface(Image& img) {
-  for (int y = 0; y < 140; ++y)
+  for (int y = 0; y < 320; ++y)
     for (int x = 0; x < img.w(); ++x) {
       float wave = 60 + 14 * std::sin(x / 70.0f) + 8 * std::sin(x / 23.0f + 1);
       float d = y - wave;
-      float k = d < 0 ? 0.5f : std::exp(-d / 30) * 0.5f;
-      float caustic = smoothstep(0.6f, 0.8f, fbm(x / 40.0f, y / 12.0f, 5, 3)) * 0.25f;
+      float sheet = d < 0 ? 0.45f : 0.45f * std::exp(-d / 40);
+      float caustic = smoothstep(0.6f, 0.8f, fbm(x / 40.0f, y / 12.0f, 5, 3)) * 0.3f *
+                      (d < 0 ? 1 : std::exp(-d / 60));
       float left = 1.0f - smoothstep(300, 1100, float(x)) * 0.7f;
-      img.set(x, y,
-              add(img.color(x, y), scale(rgb(110, 160, 200),
-                                         (k + caustic * (d < 0 ? 1 : std::exp(-d / 40))) * left)));
+      img.set(x, y, add(img.color(x, y), scale(rgb(110, 160, 200), (sheet + caustic) * left)));
     }
 }
 
@@ -55,14 +54,18 @@ void seabed(Image& img, uint32_t seed) {
   });
 }
 
-// The boat's searchlight falls on the sea floor below the labels.
+// The boat's searchlight: a soft cone from the bow down to the sea floor,
+// below the labels.
 void searchlight(Image& img, float x, float y) {
-  Shape()
-      .polygon({{x, y - 4}, {x + 420, 900}, {x + 120, 980}, {x, y + 4}})
-      .fill(img, [=](float px, float py) {
-        float d = std::hypot(px - x, py - y) / 700;
-        return add(img.color(int(px), int(py)), scale(rgb(140, 190, 210), 0.22f * (1 - d)));
-      });
+  const float ax = 0.62f, ay = 0.78f;  // the beam's direction
+  for (int py = int(y); py < img.h(); ++py)
+    for (int px = int(x); px < img.w(); ++px) {
+      float dx = px - x, dy = py - y, d = std::hypot(dx, dy);
+      if (d < 1) continue;
+      float cone = smoothstep(0.93f, 0.99f, (dx * ax + dy * ay) / d) * std::exp(-d / 520);
+      if (cone > 0.002f)
+        img.set(px, py, add(img.color(px, py), scale(rgb(150, 200, 215), 0.3f * cone)));
+    }
 }
 
 void bubbles(Image& img, float x, float y, uint32_t seed) {
@@ -75,17 +78,32 @@ void bubbles(Image& img, float x, float y, uint32_t seed) {
   }
 }
 
+// The boats, seen through the water: the player's near and lit, an enemy
+// lurking far off below the labels.
+void boats(Image& img) {
+  Image far(img.w(), img.h(), false);
+  drawEnemySubmarine(far, 1010, 650, 3.2f);
+  overlay(img, far, rgb(8, 20, 38), 0.7f);
+  glow(img, 1010 + 12 * 3.2f, 650 + 11.9f * 3.2f, 26, rgb(255, 40, 20), 0.6f);
+  Image near(img.w(), img.h(), false);
+  drawPlayerSubmarine(near, 20, 540, 5.6f);
+  overlay(img, near, rgb(10, 30, 54), 0.3f);
+  for (float px = 30; px <= 80; px += 10)
+    glow(img, 20 + px * 5.6f, 540 + 18.8f * 5.6f, 30, rgb(255, 200, 110), 0.35f);
+}
+
 Image menuBackground() {
   Image img(1280, 1024, true);
   underwater(img, 61);
   surface(img);
   seabed(img, 62);
-  searchlight(img, 570, 655);
-  drawPlayerSubmarine(img, 20, 540, 5.6f);
+  searchlight(img, 560, 650);
+  boats(img);
   bubbles(img, 40, 620, 63);
   Lettering title = letter("copperlate", 64, "DRAVUNEL", 12);
-  stamp(img, thicken(title, 4), 640 - 8, 150 - 2, flat(rgb(6, 10, 20)), 0.9f);
-  stamp(img, thicken(title, 1.2f), 640 - 8, 150 - 2,
+  glow(img, 632 + title.w / 2.0f, 150 + title.h / 2.0f, 300, rgb(40, 70, 110), 0.35f);
+  stamp(img, thicken(title, 4), 632, 148, flat(rgb(6, 10, 20)), 0.9f);
+  stamp(img, thicken(title, 1.2f), 632, 148,
         [](float, float y) { return metal(rgb(206, 168, 90), y, 160, 230); });
   vignette(img, 0.5f);
   grain(img, 0.02f, 64);

@@ -65,19 +65,15 @@ void buttonsAndMedals(Image& img) {
 }
 
 void epaulette(Image& img, float cx, float dir) {
-  inkedEllipse(img, cx, 420, 52, 16, 3, [=](float, float y) { return metal(kGold, y, 404, 436); });
-  Shape fringe;
-  for (int i = 0; i < 9; ++i) {
-    float x = cx - 44 + i * 11;
-    fringe.line({x, 430}, {x - dir * 2, 452}, 4.5f);
+  Shape fringe, cords;
+  for (int i = 0; i < 7; ++i) {
+    float x = cx - 39 + i * 13;
+    fringe.line({x, 428}, {x - dir * 2, 454}, 8);
+    cords.line({x, 428}, {x - dir * 2, 452}, 5);
   }
   fringe.fill(img, kInk);
-  Shape gold;
-  for (int i = 0; i < 9; ++i) {
-    float x = cx - 44 + i * 11;
-    gold.line({x, 430}, {x - dir * 2, 450}, 2.5f);
-  }
-  gold.fill(img, kGold);
+  cords.fill(img, [](float x, float) { return scale(kGold, 0.8f + 0.3f * std::sin(x * 1.2f)); });
+  inkedEllipse(img, cx, 420, 52, 16, 3, [=](float, float y) { return metal(kGold, y, 404, 436); });
   for (int i = 0; i < 3; ++i)
     Shape().circle(cx - 18 + i * 18, 419, 4).fill(img, rgb(250, 236, 190));
 }
@@ -127,11 +123,14 @@ void face(Image& img) {
   Shape()
       .path({{kCx - 6, 382}, {kCx, 374}, {kCx + 6, 382}}, 2.5f, false)
       .fill(img, scale(kSkin, 0.6f));
-  // A duelling scar across the left cheek.
-  Shape().line({140, 282}, {166, 312}, 4).fill(img, rgb(190, 120, 110));
-  Shape()
-      .path({{146, 288}, {152, 284}, {154, 296}, {160, 292}}, 1.6f, false)
-      .fill(img, rgb(150, 90, 84));
+  // An old scar across the left cheek, with its stitch marks.
+  Shape().line({142, 280}, {166, 314}, 3.5f).fill(img, rgb(196, 130, 118));
+  Shape stitches;
+  for (float t : {0.25f, 0.5f, 0.75f}) {
+    float x = 142 + 24 * t, y = 280 + 34 * t;
+    stitches.line({x - 5, y + 3.5f}, {x + 5, y - 3.5f}, 1.6f);
+  }
+  stitches.fill(img, rgb(150, 90, 84));
 }
 
 void eye(Image& img, float cx, float dir) {

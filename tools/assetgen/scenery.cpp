@@ -66,3 +66,9 @@ void underwater(Image& img, uint32_t seed) {
               add(c, add(scale(rgb(120, 170, 200), shafts), Rgb{murk, murk * 1.2f, murk * 1.4f})));
     }
 }
+
+void overlay(Image& img, const Image& layer, Rgb haze, float amount, int from) {
+  for (int y = std::max(0, from); y < img.h(); ++y)
+    for (int x = 0; x < img.w(); ++x)
+      img.blend(x, y, mix(layer.color(x, y), haze, amount), layer.alpha(x, y));
+}

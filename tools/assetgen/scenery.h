@@ -14,3 +14,7 @@ void nightSea(Image& img, float horizon, float moon_x, uint32_t seed);
 void glow(Image& img, float cx, float cy, float r, Rgb c, float strength);
 // Deep water seen from below the surface: light shafts near the top.
 void underwater(Image& img, uint32_t seed);
+// Lays a picture of the same size over another, its colours pulled toward
+// `haze` by `amount`: things seen through water or mist. Rows above `from`
+// are left out, to haze again only what lies below a waterline.
+void overlay(Image& img, const Image& layer, Rgb haze, float amount, int from = 0);

@@ -64,33 +64,33 @@ Shape& Shape::ring(float cx, float cy, float r_outer, float r_inner) {
 namespace {
 
 // Draws one part into the sample mask whose top-left is picture pixel (ox, oy).
-void rasterise(BITMAP* mask, int kind, const std::vector<Pt>& pts, bool cut, int ox, int oy) {
+void rasterise(BITMAP* mask, bool ellipse, const std::vector<Pt>& pts, bool cut,
+               const Image::View& v, int ox, int oy) {
   int value = cut ? 0 : 255;
-  auto sx = [&](float x) { return (x - ox) * kNasobok; };
-  auto sy = [&](float y) { return (y - oy) * kNasobok; };
-  if (kind == 1) {
-    int rx = static_cast<int>(std::lround(pts[1].x * kNasobok));
-    int ry = static_cast<int>(std::lround(pts[1].y * kNasobok));
-    ellipsefill(mask, static_cast<int>(std::lround(sx(pts[0].x))),
-                static_cast<int>(std::lround(sy(pts[0].y))), std::max(rx, 0), std::max(ry, 0),
-                value);
+  auto sx = [&](float x) { return static_cast<int>(std::lround((v.x + x * v.k - ox) * kNasobok)); };
+  auto sy = [&](float y) { return static_cast<int>(std::lround((v.y + y * v.k - oy) * kNasobok)); };
+  if (ellipse) {
+    int rx = static_cast<int>(std::lround(pts[1].x * v.k * kNasobok));
+    int ry = static_cast<int>(std::lround(pts[1].y * v.k * kNasobok));
+    ellipsefill(mask, sx(pts[0].x), sy(pts[0].y), std::max(rx, 0), std::max(ry, 0), value);
     return;
   }
   std::vector<int> flat;
   for (const Pt& p : pts) {
-    flat.push_back(static_cast<int>(std::lround(sx(p.x))));
-    flat.push_back(static_cast<int>(std::lround(sy(p.y))));
+    flat.push_back(sx(p.x));
+    flat.push_back(sy(p.y));
   }
   ::polygon(mask, static_cast<int>(pts.size()), flat.data(), value);
 }
 
 }  // namespace
 
-std::vector<float> Shape::coverage(int& x0, int& y0, int& w, int& h, int img_w, int img_h) const {
-  x0 = std::max(0, static_cast<int>(std::floor(minx)) - 1);
-  y0 = std::max(0, static_cast<int>(std::floor(miny)) - 1);
-  int x1 = std::min(img_w, static_cast<int>(std::ceil(maxx)) + 2);
-  int y1 = std::min(img_h, static_cast<int>(std::ceil(maxy)) + 2);
+std::vector<float> Shape::coverage(const Image::View& v, int& x0, int& y0, int& w, int& h,
+                                   int img_w, int img_h) const {
+  x0 = std::max(0, static_cast<int>(std::floor(v.x + minx * v.k)) - 1);
+  y0 = std::max(0, static_cast<int>(std::floor(v.y + miny * v.k)) - 1);
+  int x1 = std::min(img_w, static_cast<int>(std::ceil(v.x + maxx * v.k)) + 2);
+  int y1 = std::min(img_h, static_cast<int>(std::ceil(v.y + maxy * v.k)) + 2);
   w = std::max(0, x1 - x0);
   h = std::max(0, y1 - y0);
   std::vector<float> out(static_cast<size_t>(w) * h, 0.0f);
@@ -99,7 +99,7 @@ std::vector<float> Shape::coverage(int& x0, int& y0, int& w, int& h, int img_w, 
       create_bitmap_ex(8, w * kNasobok, h * kNasobok), destroy_bitmap);
   clear_to_color(mask.get(), 0);
   for (const Part& p : parts)
-    rasterise(mask.get(), p.kind == Kind::Ellipse ? 1 : 0, p.points, p.cut, x0, y0);
+    rasterise(mask.get(), p.kind == Kind::Ellipse, p.points, p.cut, v, x0, y0);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       int sum = 0;
@@ -113,12 +113,15 @@ std::vector<float> Shape::coverage(int& x0, int& y0, int& w, int& h, int img_w, 
 }
 
 void Shape::fill(Image& img, const Paint& paint, float opacity) const {
+  Image::View v = img.view();
   int x0, y0, w, h;
-  std::vector<float> cov = coverage(x0, y0, w, h, img.w(), img.h());
+  std::vector<float> cov = coverage(v, x0, y0, w, h, img.w(), img.h());
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       float a = cov[static_cast<size_t>(y) * w + x] * opacity;
-      if (a > 0) img.blend(x0 + x, y0 + y, paint(x0 + x + 0.5f, y0 + y + 0.5f), a);
+      if (a <= 0) continue;
+      float px = x0 + x + 0.5f, py = y0 + y + 0.5f;
+      img.blend(x0 + x, y0 + y, paint((px - v.x) / v.k, (py - v.y) / v.k), a);
     }
 }
 

@@ -32,8 +32,10 @@ class Shape {
 
   void fill(Image& img, Rgb c, float opacity = 1.0f) const;
   void fill(Image& img, const Paint& paint, float opacity = 1.0f) const;
-  // Coverage 0..1 per picture pixel inside the bounding box, row by row.
-  std::vector<float> coverage(int& x0, int& y0, int& w, int& h, int img_w, int img_h) const;
+  // Coverage 0..1 per picture pixel inside the bounding box, row by row,
+  // with the shape placed by the view.
+  std::vector<float> coverage(const Image::View& v, int& x0, int& y0, int& w, int& h, int img_w,
+                              int img_h) const;
 
  private:
   enum class Kind { Polygon, Ellipse };

@@ -4,6 +4,7 @@
 
 #include "image.h"
 #include "ink.h"
+#include "lettering.h"
 #include "paint.h"
 #include "rng.h"
 #include "scenery.h"
@@ -133,11 +134,15 @@ Image dock() {
                 {1280, 640}})
       .fill(img, rgb(10, 14, 26));
   crane(img, 40, 240, 800);
-  warehouse(img, 1090, 520, 800);
-  lampPost(img, 1110, 600, 800);
+  warehouse(img, 1140, 520, 800);
+  lampPost(img, 1096, 600, 800);
   quay(img, 800, 826, 900);
   cargo(img, 800);
-  drawPlayerSubmarine(img, 260, 806, 7.6f);
+  Image boat(img.w(), img.h(), false);
+  drawPlayerSubmarine(boat, 260, 806, 7.6f);
+  overlay(img, boat, rgb(14, 22, 44), 0.3f);
+  for (float px = 30; px <= 80; px += 10)
+    glow(img, 260 + px * 7.6f, 806 + 18.8f * 7.6f, 36, rgb(255, 200, 110), 0.3f);
   foreground(img, 930);
   vignette(img, 0.5f);
   grain(img, 0.025f, 23);
@@ -193,6 +198,7 @@ void torpedoItem(Image& img) {
 }
 
 void decoyItem(Image& img) {
+  InView view(img, 0, -18, 1);  // room for the caption below
   for (int i = 0; i < 3; ++i) {
     float r = 90 + i * 45;
     Shape()
@@ -200,7 +206,7 @@ void decoyItem(Image& img) {
         .rect(0, 150, 400, 400, true)
         .fill(img, rgb(110, 180, 255), 0.5f - i * 0.13f);
   }
-  glow(img, 200, 150, 110, rgb(110, 170, 255), 0.6f);
+  glow(img, 200, 132, 110, rgb(110, 170, 255), 0.6f);
   inkedPolygon(img, {{150, 170}, {250, 170}, {250, 330}, {150, 330}}, 4,
                [](float x, float) { return metal(rgb(196, 156, 72), x, 150, 250); });
   Shape stripes;
@@ -219,7 +225,17 @@ void decoyItem(Image& img) {
   }
 }
 
-bool icons(const char* item, void (*draw)(Image&)) {
+// The item's name engraved at the foot of the plate.
+void caption(Image& img, const char* name, Look look) {
+  Lettering text = letter("copperlate", 30, name, 6);
+  float x = 200 - text.w / 2.0f, y = 346;
+  stamp(img, thicken(text, 2.5f), x, y, flat(rgb(4, 6, 12)), 0.8f);
+  Rgb c = look == Look::Selected ? rgb(250, 220, 140) : rgb(200, 170, 100);
+  stamp(img, thicken(text, 0.6f), x, y,
+        [=](float, float yy) { return metal(c, yy, y + 6, y + 36); });
+}
+
+bool icons(const char* item, const char* name, void (*draw)(Image&)) {
   const struct {
     Look look;
     const char* state;
@@ -229,6 +245,7 @@ bool icons(const char* item, void (*draw)(Image&)) {
     Image img(400, 400, true);
     plate(img, s.look);
     draw(img);
+    caption(img, name, s.look);
     if (s.look == Look::Greyed) greyOut(img);
     if (!savePicture(img, std::string("gfx/shop/") + item + "_" + s.state + ".tga", false))
       return false;
@@ -251,8 +268,8 @@ Image pointer(Rgb body) {
 }  // namespace
 
 bool paintShop() {
-  return savePicture(dock(), "gfx/shop/dock.tga", false) && icons("torpedo", torpedoItem) &&
-         icons("navnada", decoyItem);
+  return savePicture(dock(), "gfx/shop/dock.tga", false) &&
+         icons("torpedo", "TORPEDO", torpedoItem) && icons("navnada", "DECOY", decoyItem);
 }
 
 bool paintPointers() {
