@@ -1,12 +1,27 @@
 #include "console.h"
 
+#include <allegro.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
+
+bool startInRunFolder(int system) {
+  if (chdir(DRAVUNEL_RUN_DIR) != 0) {
+    perror(DRAVUNEL_RUN_DIR);
+    return false;
+  }
+  if (install_allegro(system, &errno, atexit) != 0) {
+    fprintf(stderr, "benchmarks: Allegro could not start: %s\n", allegro_error);
+    return false;
+  }
+  return true;
+}
 
 int runBenchmarks(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);

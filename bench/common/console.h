@@ -1,5 +1,11 @@
-// The common end of every benchmark program's main.
+// The common start and end of every benchmark program's main.
 #pragma once
+
+// Moves into the build's run folder, so that the programs' code finds its
+// pictures, fonts and sounds, and starts Allegro with the system driver given
+// (SYSTEM_NONE or SYSTEM_AUTODETECT). False, with a line naming the fault,
+// when either fails.
+bool startInRunFolder(int system);
 
 // Runs the benchmarks chosen on the command line. Their table goes to the
 // real standard output, while the game's own console lines (Pridaj and Uber

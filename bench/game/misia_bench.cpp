@@ -1,0 +1,143 @@
+// The mission loop on a scripted mission 2 under Xvfb: five enemies coming
+// from beyond the right edge, the player driving toward them with the
+// torpedoes, machine gun and decoys held and both blasts set off at the
+// start, 3000 iterations. The loop can run at most 200 iterations a second at
+// 1024x768 (a 15 ms wait per three); what the drawn iteration's own work
+// takes comes off that.
+//
+// The program is linked with the loop's calls of pockaj and Spravca::Krok
+// wrapped, so that it can tell when each iteration's step ends and each wait
+// begins without a change to the loop: the work of a drawn iteration runs
+// from the end of the previous iteration's step to the start of its wait.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "display.h"
+#include "drzaky.h"
+#include "hodiny.h"
+#include "layout.h"
+#include "misia.h"
+#include "more.h"
+#include "spravca.h"
+
+extern "C" {
+void __real__Z6pockaji(int n);
+void __real__ZN7Spravca4KrokEv(Spravca *spravca);
+void __wrap__Z6pockaji(int n);
+void __wrap__ZN7Spravca4KrokEv(Spravca *spravca);
+}
+
+namespace {
+
+constexpr double kLimit = 200;  // iterations a second at a 15 ms wait per three
+
+// What the wrapped calls observe during one run of the loop.
+struct Meranie {
+  Spravca *spravca = nullptr;
+  int snimky = 0, doSnimok = 0;  // drawn iterations so far, and where to stop
+  BenchClock::time_point zaciatok, koniec, koniecKroku, zaciatokIteracie;
+  std::vector<double> prace, cakania;  // ms per drawn iteration
+};
+Meranie meranie_;
+
+// Ends the mission after the last measured iteration: the loop stops at the
+// start of the next one.
+void ukonciMisiu(Spravca &s) {
+  while (s.GetZacNepr1()) s.Uber(TypNepr1, s.GetZacNepr1());
+}
+
+// Mission 2's fleet, 1024 pixels beyond the right edge.
+void pridajFlotilu(Spravca &s) {
+  struct Nepriatel {
+    double py, rychlost;
+    int zdravie, vybuch;
+  };
+  const Nepriatel flotila[] = {{100, 1.0, 1000, 50},
+                               {200, 0.3, 2000, 200},
+                               {300, 0.5, 1500, 100},
+                               {400, 0.3, 2000, 200},
+                               {500, 1.0, 1000, 50}};
+  for (const Nepriatel &n : flotila)
+    s.Pridaj(TypNepr1, 2048, n.py, n.rychlost, n.rychlost, 270, n.zdravie, n.zdravie, 0.2,
+             n.vybuch);
+}
+
+// The run state as the game's start-up makes it.
+struct Beh {
+  Spravca spravca;
+  Bitmapa more{create_bitmap(1024, 768)};
+  Bitmapa status_bar{create_bitmap(SCREEN_W, diel(SCREEN_H, 10.0))};
+  Pismo hud{alfont_load_font("data/fonts/formal.ttf")};
+  int pocet_vypoctov = 0;
+
+  Beh() {
+    spravca.Hrac.SetHealth(10000);
+    spravca.Hrac.SetMax_health(10000);
+    create_more(more.get(), 1024, 768, makecol(9, 0, 26));
+    alfont_set_font_size(hud.get(), diel(SCREEN_H, 36.923076));
+    clear_bitmap(status_bar.get());
+  }
+};
+
+const unsigned long kDrzane[] = {XK_Right, XK_f, XK_c, XK_x, XK_r, XK_e};
+
+// Holds the player's keys and waits until Allegro has seen them.
+bool drzKlavesy(bool drz) {
+  for (unsigned long k : kDrzane) drz ? benchDisplay().keyDown(k) : benchDisplay().keyUp(k);
+  for (int i = 0; i < 2000 && drz != (keypressed() && key[KEY_F] && key[KEY_RIGHT]); i++) rest(1);
+  return !drz || key[KEY_F];
+}
+
+void hlas(benchmark::State &state) {
+  const Meranie &m = meranie_;
+  const double iteracie = 3.0 * m.snimky;
+  const double sekundy = millisecondsBetween(m.zaciatok, m.koniec) / 1000;
+  state.SetIterationTime(sekundy);
+  state.counters["iterations_per_s"] = iteracie / sekundy;
+  state.counters["of_limit"] = iteracie / sekundy / kLimit;
+  state.counters["work_median_us"] = 1000 * quantile(m.prace, 0.5);
+  state.counters["work_p95_us"] = 1000 * quantile(m.prace, 0.95);
+  state.counters["wait_median_us"] = 1000 * quantile(m.cakania, 0.5);
+  state.counters["wait_p95_us"] = 1000 * quantile(m.cakania, 0.95);
+}
+
+void BM_Misia(benchmark::State &state) {
+  if (!setMode(state, 1024, 768)) return;
+  install_int(dalsia, 1);
+  for (auto _ : state) {
+    Beh beh;
+    pridajFlotilu(beh.spravca);
+    if (!drzKlavesy(true)) return state.SkipWithError("the held keys did not reach Allegro");
+    meranie_ = Meranie{};
+    meranie_.spravca = &beh.spravca;
+    meranie_.doSnimok = briefRun() ? 30 : static_cast<int>(state.range(0)) / 3;
+    meranie_.zaciatok = meranie_.koniecKroku = BenchClock::now();
+    misia(beh.spravca, beh.more.get(), beh.status_bar.get(), beh.hud.get(), beh.pocet_vypoctov);
+    drzKlavesy(false);
+  }
+  remove_int(dalsia);
+  hlas(state);
+}
+BENCHMARK(BM_Misia)->Arg(3000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+void __wrap__ZN7Spravca4KrokEv(Spravca *spravca) {
+  meranie_.zaciatokIteracie = meranie_.koniecKroku;
+  __real__ZN7Spravca4KrokEv(spravca);
+  meranie_.koniecKroku = BenchClock::now();
+}
+
+void __wrap__Z6pockaji(int n) {
+  Meranie &m = meranie_;
+  const BenchClock::time_point zaciatokCakania = BenchClock::now();
+  m.prace.push_back(millisecondsBetween(m.zaciatokIteracie, zaciatokCakania));
+  __real__Z6pockaji(n);
+  m.koniec = BenchClock::now();
+  m.cakania.push_back(millisecondsBetween(zaciatokCakania, m.koniec));
+  if (++m.snimky == m.doSnimok) ukonciMisiu(*m.spravca);
+}
