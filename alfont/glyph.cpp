@@ -24,7 +24,8 @@ bool render(ALFONT_FONT &f, unsigned char c, Glyph &g) {
   g.rows = int(bitmap.rows);
   g.advance = int((slot->advance.x + 32) >> 6);
   g.coverage.resize(size_t(g.width) * size_t(g.rows));
-  for (int row = 0; row < g.rows; ++row)
+  // A damaged font can give rows of no width: nothing to copy then.
+  for (int row = 0; g.width > 0 && row < g.rows; ++row)
     std::memcpy(&g.coverage[size_t(row) * size_t(g.width)],
                 bitmap.buffer + row * std::abs(bitmap.pitch), size_t(g.width));
   return true;
