@@ -1,5 +1,6 @@
 #include "flags.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -23,20 +24,25 @@ Image striped(const Stripes& s) {
   return img;
 }
 
+// Top of the three hills at column x: the middle one higher.
+float hillTop(float x) {
+  const float hills[][3] = {{23, 32.5f, 5.5f}, {17.5f, 35.5f, 4.8f}, {28.5f, 35.5f, 4.8f}};
+  float top = 100;
+  for (const auto& h : hills)
+    if (std::fabs(x - h[0]) < h[2])
+      top = std::min(top, h[1] - std::sqrt(h[2] * h[2] - (x - h[0]) * (x - h[0])));
+  return top;
+}
+
 // The Slovak shield: a white double cross on three blue hills, edged white.
 void slovakShield(Image& img) {
   std::vector<Pt> shield = {{12, 10}, {34, 10}, {34, 28}};
   append(shield, arc(23, 28, 11, 12, 0, 3.14159f, 10));
   Shape().polygon(shield).path(shield, 3, true).fill(img, rgb(255, 255, 255));
-  Shape().polygon(shield).fill(img, rgb(238, 28, 37));
+  Shape().polygon(shield).fill(
+      img, [](float x, float y) { return y > hillTop(x) ? rgb(11, 78, 162) : rgb(238, 28, 37); });
   Shape()
-      .ellipse(16, 38, 7, 6)
-      .ellipse(30, 38, 7, 6)
-      .ellipse(23, 35, 7, 6)
-      .rect(12, 38, 34, 41)
-      .fill(img, rgb(11, 78, 162));
-  Shape()
-      .rect(21.6f, 13, 24.4f, 33)
+      .rect(21.6f, 13, 24.4f, 31)
       .rect(17, 17, 29, 19.5f)
       .rect(15.5f, 23, 30.5f, 25.5f)
       .fill(img, rgb(255, 255, 255));
@@ -74,12 +80,26 @@ Image germany() {
   return striped({rgb(0, 0, 0), rgb(221, 0, 0), rgb(255, 206, 0)});
 }
 
+// Spain's arms, simplified: a quartered shield under a crown, between
+// two pillars.
 Image spain() {
   Image img = striped({rgb(170, 21, 27), rgb(241, 191, 0), rgb(241, 191, 0), rgb(170, 21, 27)});
-  Shape().rect(15, 17, 27, 33).ellipse(21, 33, 6, 4).fill(img, rgb(170, 21, 27));
-  Shape().rect(21, 17, 27, 25).fill(img, rgb(200, 180, 180));
-  Shape().rect(14, 14, 28, 17).fill(img, rgb(200, 150, 30));
-  Shape().rect(11, 18, 13, 33).rect(29, 18, 31, 33).fill(img, rgb(220, 220, 220));
+  const Rgb gold = rgb(190, 140, 30);
+  Shape().rect(11, 17, 13, 34).rect(29, 17, 31, 34).fill(img, rgb(210, 210, 214));
+  Shape()
+      .rect(10, 15, 14, 17)
+      .rect(28, 15, 32, 17)
+      .rect(10, 34, 14, 36)
+      .rect(28, 34, 32, 36)
+      .fill(img, gold);
+  std::vector<Pt> shield = {{15, 17}, {27, 17}, {27, 28}};
+  append(shield, arc(21, 28, 6, 6, 0, 3.14159f, 8));
+  Shape().polygon(shield).path(shield, 1.4f, true).fill(img, gold);
+  Shape().polygon(shield).fill(img, [](float x, float y) {
+    return (x < 21) == (y < 25) ? rgb(200, 30, 36) : rgb(236, 228, 210);
+  });
+  Shape().rect(15, 13, 27, 16).fill(img, gold);
+  Shape().circle(16, 12.5f, 1.4f).circle(21, 11.5f, 1.6f).circle(26, 12.5f, 1.4f).fill(img, gold);
   return img;
 }
 

@@ -200,6 +200,9 @@ struct Square {
   }
 };
 
+// Filter sweeps move every this many samples: smooth to the ear, far cheaper.
+constexpr size_t kSweep = 32;
+
 size_t framesOf(double seconds) {
   return static_cast<size_t>(std::max(0.0, seconds) * kRate);
 }
@@ -220,7 +223,7 @@ std::vector<float> bass(double hz, double hold, float vel) {
   double ph = 0;
   for (size_t i = 0; i < out.size(); ++i) {
     double t = double(i) / kRate;
-    lp.set(hz * 2.5 + 1400 * std::exp(-t * 9), 1.2);
+    if (i % kSweep == 0) lp.set(hz * 2.5 + 1400 * std::exp(-t * 9), 1.2);
     float sub = static_cast<float>(std::sin(ph));
     ph += kTau * hz / kRate;
     out[i] = (lp.lowpass(saw.next()) * 0.6f + sub * 0.55f) * env.at(t, hold) * vel;
@@ -252,7 +255,7 @@ std::vector<float> pad(double hz, double hold, float vel) {
   Filter lp;
   for (size_t i = 0; i < out.size(); ++i) {
     double t = double(i) / kRate;
-    lp.set(700 + 500 * std::sin(kTau * 0.2 * t), 0.8);
+    if (i % kSweep == 0) lp.set(700 + 500 * std::sin(kTau * 0.2 * t), 0.8);
     out[i] = lp.lowpass((s1.next() + s2.next() + s3.next()) / 3) * env.at(t, hold) * vel * 0.6f;
   }
   return out;
@@ -295,7 +298,7 @@ std::vector<float> brass(double hz, double hold, float vel) {
   for (size_t i = 0; i < out.size(); ++i) {
     double t = double(i) / kRate;
     float e = env.at(t, hold);
-    lp.set(hz * (1.5 + 5 * e * std::min(1.0, t / 0.12)), 1.1);
+    if (i % kSweep == 0) lp.set(hz * (1.5 + 5 * e * std::min(1.0, t / 0.12)), 1.1);
     out[i] = lp.lowpass((a.next() + b.next()) * 0.5f) * e * vel * 0.55f;
   }
   return out;
