@@ -39,9 +39,16 @@ const char *const kPredDruhou =
     "tazko ozbrojenych,\nnalozenych vybusninami.\n\nPozor na ne!!!";
 const char *const kNaKoniec = "Neskutocne!!!\n\nSkvela praca!!!";
 
-// Libraries, mode, seed and clock; false when the mode cannot be set.
+void nemozemGrafiku() { allegro_message("Nemozem nastartovat grafiku\n%s\n", allegro_error); }
+
+// Libraries, mode, seed and clock; false when the mode cannot be set. Without
+// a system driver (no display to open) nothing else can start either, so that
+// ends the same way before the keyboard is touched.
 bool nastartuj() {
-  install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+  if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+    nemozemGrafiku();
+    return false;
+  }
   alfont_init();
   install_keyboard();
   install_mouse();
@@ -49,7 +56,7 @@ bool nastartuj() {
   set_color_depth(16);
   if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, width, height, 0, 0) != 0) {
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    allegro_message("Nemozem nastartovat grafiku\n%s\n", allegro_error);
+    nemozemGrafiku();
     return false;
   }
   srand(time(nullptr));
