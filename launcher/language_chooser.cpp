@@ -2,13 +2,12 @@
 // one chooses its language at once.
 #include <allegro.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "chooser.h"
 #include "config.h"
 #include "drzaky.h"
+#include "graphics.h"
 #include "subory.h"
 
 namespace {
@@ -59,17 +58,12 @@ void zapisJazyk(const char *subor, int jazyk) {
 }
 
 void language_launcher() {
-  install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
-  install_mouse();
-  set_gfx_mode(GFX_AUTODETECT_WINDOWED, 300, 150, 0, 0);
+  otvorOknoVolby(300, 150);
   nakresliVlajky();
-  // The click that closed the resolution window may still read as held here.
-  while (mouse_b & 1) {
-  }
   int jazyk = 0;
   while (jazyk == 0)
     if (mouse_b & 1) jazyk = jazykNaMieste(mouse_x, mouse_y);
   show_mouse(nullptr);
   zapisJazyk(LANGUAGE_CFG, jazyk);
-  allegro_exit();
+  zatvorOknoVolby();
 }

@@ -1,14 +1,13 @@
 // The launcher: first run, settings, intro, main menu, thanks picture.
 #include <allegro.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "alfont.h"
 #include "chooser.h"
 #include "config.h"
+#include "graphics.h"
 #include "intro.h"
 #include "main_menu.h"
 #include "menu_music.h"
@@ -48,19 +47,8 @@ bool nacitajNastavenia() {
   return true;
 }
 
-// The configured mode; a full screen that cannot be had becomes a window of
-// the same size. False, after the library's message, when neither works.
-bool nastavRezim() {
-  int karta = fullscreen ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
-  if (set_gfx_mode(karta, width, height, 0, 0) == 0) return true;
-  if (fullscreen && set_gfx_mode(GFX_AUTODETECT_WINDOWED, width, height, 0, 0) == 0) return true;
-  set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-  allegro_message("Nemozem nastartovat grafiku\n%s\n", allegro_error);
-  return false;
-}
-
 bool spustiKniznicu() {
-  install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+  if (!spustiAllegro()) return false;
   alfont_init();
   install_keyboard();
   install_mouse();

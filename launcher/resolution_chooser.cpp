@@ -1,13 +1,12 @@
 // The first-run resolution chooser: six rows and OK in a 200x300 window.
 #include <allegro.h>
 
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "chooser.h"
 #include "config.h"
 #include "drzaky.h"
+#include "graphics.h"
 
 const RiadokRozlisenia riadkyRozlisenia[6] = {
     {"640x480", 60, 35, 62, 640, 480},    {"800x600", 90, 35, 92, 800, 600},
@@ -74,9 +73,7 @@ bool spracujMys(int &vybrany) {
 }  // namespace
 
 void launcher() {
-  install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
-  install_mouse();
-  set_gfx_mode(GFX_AUTODETECT_WINDOWED, 200, 300, 0, 0);
+  otvorOknoVolby(200, 300);
   {
     // Larger than the window: only its top-left 200x300 shows.
     Bitmapa snimok(create_bitmap(300, 400));
@@ -93,5 +90,5 @@ void launcher() {
     show_mouse(nullptr);
     zapisRozlisenie(MENU_CFG, riadkyRozlisenia[vybrany - 1]);
   }
-  allegro_exit();
+  zatvorOknoVolby();
 }

@@ -1,0 +1,60 @@
+// What the launcher's end-to-end tests share: a run with its settings in
+// place, expected pixels of the pictures as the launcher draws them, label
+// widths in the menu font.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "harness.h"
+
+// Writes cfg/run.cfg, cfg/menu.cfg and cfg/language.cfg so that the launcher
+// skips the first run.
+void nastavSpustenie(harness::Program &program, const std::string &menu, int jazyk);
+
+// The pixel at (x, y) of a 1280x1024 picture scaled to the whole W x H screen
+// at depth 16, as the launcher draws it.
+std::uint16_t bodObrazka(const std::filesystem::path &obrazok, int x, int y, int W, int H);
+
+// The width of a label in the menu font at `velkost` pixels.
+int dlzkaPopisu(const std::filesystem::path &pismo, int velkost, const char *text);
+
+// The pointer in a first-run chooser's window. Allegro reads a new window's
+// centre until the pointer moves and then follows its moves; where it pulls
+// the pointer back to the centre (near the window's edges) later absolute
+// positions no longer match. So the pointer is lined up once at the centre
+// and every click gets there by one relative move, which Allegro counts
+// exactly.
+class MysOkna {
+ public:
+  MysOkna(harness::Display &display, int sirka, int vyska);
+  ~MysOkna();
+  MysOkna(const MysOkna &) = delete;
+  MysOkna &operator=(const MysOkna &) = delete;
+
+  void klikni(int x, int y);
+
+ private:
+  harness::Display &display;
+  struct _XDisplay *x11;
+  int x, y;  // where Allegro has the pointer
+};
+
+// Waits for the second logo's blue and holds Space: the menu follows.
+testing::AssertionResult preskocIntro(harness::Display &display, harness::Program &program);
+
+// Waits for the menu's background at 1024x768.
+testing::AssertionResult cakajNaMenu(harness::Program &program, harness::Millis timeout);
+
+constexpr std::uint16_t MODRA_INTRA = harness::rgb565(102, 125, 255);
+constexpr std::uint16_t POPIS_NORMAL = harness::rgb565(182, 182, 182);
+constexpr std::uint16_t POPIS_NAD = harness::rgb565(128, 128, 128);
+
+// A point of the picture scaled to W x H whose pixel is neither black nor
+// the intro's blue, and that pixel: something only that picture shows there.
+struct BodObrazka {
+  int x, y;
+  std::uint16_t farba;
+};
+BodObrazka vyraznyBod(const std::filesystem::path &obrazok, int W, int H);
