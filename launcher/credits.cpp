@@ -17,7 +17,9 @@
 MP3FILE *ruto = nullptr;
 std::atomic<bool> credits_bool{false};
 
-void credits_timer() { credits_bool = true; }
+void credits_timer() {
+  credits_bool = true;
+}
 
 namespace {
 
@@ -71,7 +73,9 @@ void drawCredits(BITMAP *snimok, ALFONT_FONT *pismo, const Titulky &titulky, int
     alfont_textprintf_centre_aa(snimok, pismo, width / 2, riadok.y, farba, "%s", riadok.text);
 }
 
-bool ukonceneKlavesou() { return key[KEY_ESC] || key[KEY_SPACE] || key[KEY_ENTER]; }
+bool ukonceneKlavesou() {
+  return key[KEY_ESC] || key[KEY_SPACE] || key[KEY_ENTER];
+}
 
 // Scrolls the lines to their end, one step per timer tick, then closes the music.
 void rolujTitulky(BITMAP *snimok, ALFONT_FONT *pismo, const NastavenieTitulkov &n) {
@@ -115,14 +119,15 @@ NastavenieTitulkov citajNastavenieTitulkov(const char *subor) {
   if (precitane < 8) {
     printf("Subor %s ma len %d z 8 hodnot, ostatne su predvolene\n", subor, precitane);
   } else if (n.pismo < 1 || n.pismo > NAJVACSIE_PISMO) {
-    printf("Subor %s: velkost pisma %d nejde, plati %d\n", subor, n.pismo,
-           predvoleneTitulky.pismo);
+    printf("Subor %s: velkost pisma %d nejde, plati %d\n", subor, n.pismo, predvoleneTitulky.pismo);
     n.pismo = predvoleneTitulky.pismo;
   }
   return n;
 }
 
-RozlozenieTitulkov rozlozenieTitulkov(int H, int pismo) { return {H / 50 + pismo, diel(H, 480)}; }
+RozlozenieTitulkov rozlozenieTitulkov(int H, int pismo) {
+  return {H / 50 + pismo, diel(H, 480)};
+}
 
 Titulky postavTitulky(int H, int riadok) {
   Titulky titulky{};
@@ -137,7 +142,9 @@ void posunTitulky(Titulky &titulky, int krok) {
   for (RiadokTitulkov &riadok : titulky) riadok.y -= krok;
 }
 
-bool dobehli(const Titulky &titulky, int pismo) { return titulky[24].y <= -pismo; }
+bool dobehli(const Titulky &titulky, int pismo) {
+  return titulky[24].y <= -pismo;
+}
 
 void Credits() {
   close_menu_music();

@@ -23,8 +23,8 @@ void drawHighScore(BITMAP *snimok, const PismaSkore &p, const RozlozenieSkore &r
   alfont_textout_centre_aa(snimok, p.popis.get(), s8, r.x, r.popisY, makecol(128, 128, 128));
   const int farba = makecol(137, 219, 179);
   if (najlepsi.je)
-    alfont_textprintf_centre_aa(snimok, p.cas.get(), r.x, r.casY, farba, "%d : %d",
-                                najlepsi.minuty, najlepsi.sekundy);
+    alfont_textprintf_centre_aa(snimok, p.cas.get(), r.x, r.casY, farba, "%d : %d", najlepsi.minuty,
+                                najlepsi.sekundy);
   else
     alfont_textout_centre_aa(snimok, p.cas.get(), s9, r.x, r.casY, farba);
 }

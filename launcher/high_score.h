@@ -13,7 +13,7 @@ NajlepsiCas citajNajlepsiCas(const char *subor);
 
 // Sizes and positions at W x H; all three texts are centred on x.
 struct RozlozenieSkore {
-  int nadpis, popis, cas;     // sizes of the title, the caption and the time
+  int nadpis, popis, cas;  // sizes of the title, the caption and the time
   int x;
   int nadpisY, casY, popisY;  // tops of the texts
 };

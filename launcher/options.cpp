@@ -12,6 +12,7 @@
 #include "menu_music.h"
 #include "screen_resources.h"
 
+// clang-format off
 const RezimObrazovky rezimy[12] = {
     {640, 480, 1, "[F1] 640x480"},
     {800, 600, 1, "[F2] 800x600"},
@@ -26,6 +27,7 @@ const RezimObrazovky rezimy[12] = {
     {1280, 960, 0, "[F11] 1280x960 v okne"},
     {1280, 1024, 0, "[F12] 1280x1024 v okne"},
 };
+// clang-format on
 
 namespace {
 
@@ -35,8 +37,7 @@ struct PismaMoznosti {
 
 void drawOptions(BITMAP *snimok, const PismaMoznosti &p, const RozlozenieMoznosti &r) {
   clear_to_color(snimok, makecol(0, 0, 0));
-  alfont_textout_centre_aa(snimok, p.nadpis.get(), s5, r.nadpisX, r.nadpisY,
-                           makecol(76, 76, 255));
+  alfont_textout_centre_aa(snimok, p.nadpis.get(), s5, r.nadpisX, r.nadpisY, makecol(76, 76, 255));
   alfont_textout_aa(snimok, p.hlavicka.get(), "Zmen rozlisenie:", r.stlpec, r.hlavickaY,
                     makecol(76, 255, 128));
   const int seda = makecol(128, 128, 128);

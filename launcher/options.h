@@ -20,10 +20,10 @@ extern const RezimObrazovky rezimy[12];
 struct RozlozenieMoznosti {
   int nadpis, hlavicka, polozka;  // sizes of the title, heading and mode lines
   int nadpisX, nadpisY;
-  int stlpec;                     // x of the heading, the mode lines and the Esc line
+  int stlpec;  // x of the heading, the mode lines and the Esc line
   int hlavickaY;
-  int rezimY[12];                 // mode line of F1 to F12
-  int spatY;                      // the Esc line
+  int rezimY[12];  // mode line of F1 to F12
+  int spatY;       // the Esc line
 };
 RozlozenieMoznosti rozlozenieMoznosti(int W, int H);
 

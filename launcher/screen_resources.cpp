@@ -5,7 +5,9 @@
 #include "config.h"
 #include "layout.h"
 
-int standardnePismo(int H) { return diel(H, 36.923076); }
+int standardnePismo(int H) {
+  return diel(H, 36.923076);
+}
 
 Pismo nacitajPismo(const char *subor, int velkost) {
   Pismo pismo(alfont_load_font(subor));
@@ -19,7 +21,9 @@ MP3FILE *otvorHudbu(const char *subor) {
   return hudba;
 }
 
-void hrajHudbu(MP3FILE *hudba) { play_mp3_file(hudba, 65536, 255, 128); }
+void hrajHudbu(MP3FILE *hudba) {
+  play_mp3_file(hudba, 65536, 255, 128);
+}
 
 Bitmapa ciernySnimok() {
   Bitmapa snimok(create_bitmap(width, height));
@@ -27,4 +31,6 @@ Bitmapa ciernySnimok() {
   return snimok;
 }
 
-void ukazSnimok(BITMAP *snimok) { blit(snimok, screen, 0, 0, 0, 0, width, height); }
+void ukazSnimok(BITMAP *snimok) {
+  blit(snimok, screen, 0, 0, 0, 0, width, height);
+}

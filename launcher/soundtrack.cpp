@@ -53,8 +53,7 @@ RozlozenieSoundtracku rozlozenieSoundtracku(int W, int H) {
   r.nadpisY = (H / 20) / 2 + H / 20;
   r.stlpec = W / 10;
   r.vyzvaY = H / 5;
-  for (int k = 1; k <= 6; k++)
-    r.skladbaY[k - 1] = H / 5 + H / 30 + (k - 1) * r.polozka + 10 * k;
+  for (int k = 1; k <= 6; k++) r.skladbaY[k - 1] = H / 5 + H / 30 + (k - 1) * r.polozka + 10 * k;
   return r;
 }
 

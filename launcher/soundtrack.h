@@ -20,9 +20,9 @@ extern const Skladba skladby[6];
 struct RozlozenieSoundtracku {
   int nadpis, vyzva, polozka;  // sizes of the title, the prompt and the track lines
   int nadpisX, nadpisY;
-  int stlpec;                  // x of the prompt and the track lines
+  int stlpec;  // x of the prompt and the track lines
   int vyzvaY;
-  int skladbaY[6];             // track line of key 1 to 6
+  int skladbaY[6];  // track line of key 1 to 6
 };
 RozlozenieSoundtracku rozlozenieSoundtracku(int W, int H);
 

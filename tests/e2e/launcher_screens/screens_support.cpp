@@ -17,7 +17,8 @@ void nahradHudbu(harness::Program &program) {
   } tony[] = {{"sfx/music/menu.mp3", MENU_HZ},
               {"sfx/music/mix1.mp3", MIX1_HZ},
               {"sfx/credits/ruto.mp3", RUTO_HZ}};
-  for (const auto &t : tony) writeFile((program.dir() / t.subor).string(), toneMp3({t.hz, 90, 44100, 1, 64}));
+  for (const auto &t : tony)
+    writeFile((program.dir() / t.subor).string(), toneMp3({t.hz, 90, 44100, 1, 64}));
 }
 
 void spustiMenu(harness::Display &display, harness::Program &program) {
@@ -63,8 +64,10 @@ testing::AssertionResult znie(harness::Program &program, double hz, harness::Mil
   const double koniec = zvuk.seconds();
   const double hlasitost = harness::rms(zvuk, koniec - 1.0, koniec);
   const double vyska = harness::dominantFrequency(zvuk, koniec - 1.0, koniec);
-  const bool ok = hz == 0 ? hlasitost < 0.005 : hlasitost > 0.01 && std::fabs(vyska - hz) < hz * 0.02;
+  const bool ok =
+      hz == 0 ? hlasitost < 0.005 : hlasitost > 0.01 && std::fabs(vyska - hz) < hz * 0.02;
   if (ok) return testing::AssertionSuccess();
-  return testing::AssertionFailure() << "expected " << (hz == 0 ? "silence" : std::to_string(hz) + " Hz")
-                                     << ", heard " << vyska << " Hz at rms " << hlasitost;
+  return testing::AssertionFailure()
+         << "expected " << (hz == 0 ? "silence" : std::to_string(hz) + " Hz") << ", heard " << vyska
+         << " Hz at rms " << hlasitost;
 }

@@ -18,8 +18,8 @@ constexpr int FAKTY_X = 950, FAKTY_Y = 450;
 
 // Pitches of the tone tracks that stand in for the music, each its own.
 constexpr double MENU_HZ = 440;
-constexpr double MIX1_HZ = 880;   // track 3
-constexpr double RUTO_HZ = 660;   // the credits music, track 2
+constexpr double MIX1_HZ = 880;  // track 3
+constexpr double RUTO_HZ = 660;  // the credits music, track 2
 
 // Replaces the menu music, mix 1 and the credits music with long tones.
 void nahradHudbu(harness::Program &program);

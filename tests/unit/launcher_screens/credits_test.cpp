@@ -30,7 +30,9 @@ TEST_F(CreditsFile, EightValuesOrBuiltInOnesWithOneConsoleLine) {
     bool reported;
   };
   const Case cases[] = {
-      {"one per line", "10\n20\n30\n200\n210\n220\n24\n18\n", {10, 20, 30, 200, 210, 220, 24, 18},
+      {"one per line",
+       "10\n20\n30\n200\n210\n220\n24\n18\n",
+       {10, 20, 30, 200, 210, 220, 24, 18},
        false},
       {"spaces and no final line end", "1 2 3 4 5 6 24 30", {1, 2, 3, 4, 5, 6, 24, 30}, false},
       {"no file", std::nullopt, builtIn, true},
@@ -38,7 +40,9 @@ TEST_F(CreditsFile, EightValuesOrBuiltInOnesWithOneConsoleLine) {
       {"three values", "10\n20\n30\n", {10, 20, 30, 226, 206, 156, 24, 20}, true},
       {"text after seven values", "1 2 3 4 5 6 24 big", {1, 2, 3, 4, 5, 6, 24, 20}, true},
       {"a text size of 0", "1 2 3 4 5 6 24 0", {1, 2, 3, 4, 5, 6, 24, 20}, true},
-      {"a text size beyond any font", "1 2 3 4 5 6 24 2000000000", {1, 2, 3, 4, 5, 6, 24, 20},
+      {"a text size beyond any font",
+       "1 2 3 4 5 6 24 2000000000",
+       {1, 2, 3, 4, 5, 6, 24, 20},
        true},
   };
   for (const Case &c : cases) {
@@ -66,10 +70,9 @@ TEST(CreditsLayout, PitchStepAndTheTickOfTheEnd) {
     int ticks;          // the tick at which the credits end by themselves
   };
   const Case cases[] = {
-      {480, 20, 29, 1, 1176, 1196},   {600, 20, 32, 1, 1368, 1388},
-      {768, 20, 35, 1, 1608, 1628},   {864, 20, 37, 1, 1752, 1772},
-      {960, 20, 39, 2, 1896, 958},    {1024, 20, 40, 2, 1984, 1002},
-      {1024, 27, 47, 2, 2152, 1090},  {480, 13, 22, 1, 1008, 1021},
+      {480, 20, 29, 1, 1176, 1196},  {600, 20, 32, 1, 1368, 1388}, {768, 20, 35, 1, 1608, 1628},
+      {864, 20, 37, 1, 1752, 1772},  {960, 20, 39, 2, 1896, 958},  {1024, 20, 40, 2, 1984, 1002},
+      {1024, 27, 47, 2, 2152, 1090}, {480, 13, 22, 1, 1008, 1021},
   };
   for (const Case &c : cases) {
     const RozlozenieTitulkov r = rozlozenieTitulkov(c.H, c.pismo);
@@ -91,7 +94,7 @@ TEST(CreditsLayout, PitchStepAndTheTickOfTheEnd) {
 TEST(CreditsLines, HeadingsStandAtTheirIndices) {
   const Titulky titulky = postavTitulky(768, 35);
   const std::pair<int, const char *> headings[] = {
-      {0, "Dravunel"},          {3, "Programmers"},       {9, "Graphics designer"},
+      {0, "Dravunel"},          {3, "Programmers"},        {9, "Graphics designer"},
       {14, "Music & Audio by"}, {18, "Special Thanks to"}, {24, "Dedicated to Velmor"},
   };
   for (const auto &[i, text] : headings) EXPECT_STREQ(titulky[i].text, text) << "line " << i;

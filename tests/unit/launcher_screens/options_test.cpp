@@ -25,12 +25,10 @@ TEST(OptionsLayout, EveryScreenSizeTheScreenOffers) {
   };
   for (const Case &c : cases) {
     const RozlozenieMoznosti r = rozlozenieMoznosti(c.W, c.H);
-    const std::vector<int> got = {r.nadpis,    r.hlavicka,  r.polozka,   r.nadpisX,
-                                  r.nadpisY,   r.stlpec,    r.hlavickaY, r.rezimY[0],
-                                  r.rezimY[11], r.spatY};
-    const std::vector<int> expected = {c.nadpis,  c.hlavicka,  c.polozka, c.nadpisX,
-                                       c.nadpisY, c.stlpec,    c.hlavickaY, c.f1Y,
-                                       c.f12Y,    c.spatY};
+    const std::vector<int> got = {r.nadpis, r.hlavicka,  r.polozka,   r.nadpisX,    r.nadpisY,
+                                  r.stlpec, r.hlavickaY, r.rezimY[0], r.rezimY[11], r.spatY};
+    const std::vector<int> expected = {c.nadpis, c.hlavicka,  c.polozka, c.nadpisX, c.nadpisY,
+                                       c.stlpec, c.hlavickaY, c.f1Y,     c.f12Y,    c.spatY};
     EXPECT_EQ(got, expected) << c.W << "x" << c.H;
   }
 }
@@ -87,6 +85,5 @@ TEST_F(OptionsFile, AFileThatCannotBeWrittenIsNamedOnTheConsole) {
   testing::internal::CaptureStdout();
   zapisRezim(missing.c_str(), rezimy[0]);
   fflush(stdout);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "Subor " + missing + " sa neda zapisat\n");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Subor " + missing + " sa neda zapisat\n");
 }
