@@ -56,6 +56,30 @@ void warehouse(Image& img, float x0, float top, float bottom) {
       }
 }
 
+// The lamp's light broken up on the water between the shore and the quay.
+void lampReflection(Image& img, float x, float from, float to) {
+  for (int y = int(from); y < int(to); ++y)
+    for (int px = int(x - 60); px < int(x + 60); ++px) {
+      float ripple = smoothstep(0.55f, 0.7f, fbm(px / 30.0f, y / 3.0f, 33, 3));
+      float k = std::exp(-std::pow((px - x) / 22.0f, 2.0f)) * ripple * 0.7f;
+      img.set(px, y, add(img.color(px, y), scale(rgb(255, 190, 110), k)));
+    }
+}
+
+// Mooring lines sagging from the bollards to the boat's deck.
+void mooring(Image& img) {
+  const Pt lines[][2] = {{{80, 770}, {330, 896}}, {{1180, 770}, {940, 900}}};
+  Shape ropes;
+  for (const auto& l : lines) {
+    std::vector<Pt> rope;
+    for (float t = 0; t <= 1.0f; t += 0.05f)
+      rope.push_back(
+          {l[0].x + (l[1].x - l[0].x) * t, l[0].y + (l[1].y - l[0].y) * t + 40 * t * (1 - t)});
+    ropes.path(rope, 3, false);
+  }
+  ropes.fill(img, rgb(120, 104, 80));
+}
+
 void lampPost(Image& img, float x, float top, float bottom) {
   Shape()
       .rect(x - 4, top, x + 4, bottom)
@@ -136,6 +160,7 @@ Image dock() {
   crane(img, 40, 240, 800);
   warehouse(img, 1140, 520, 800);
   lampPost(img, 1096, 600, 800);
+  lampReflection(img, 1124, 645, 800);
   quay(img, 800, 826, 900);
   cargo(img, 800);
   Image boat(img.w(), img.h(), false);
@@ -143,6 +168,7 @@ Image dock() {
   overlay(img, boat, rgb(14, 22, 44), 0.3f);
   for (float px = 30; px <= 80; px += 10)
     glow(img, 260 + px * 7.6f, 806 + 18.8f * 7.6f, 36, rgb(255, 200, 110), 0.3f);
+  mooring(img);
   foreground(img, 930);
   vignette(img, 0.5f);
   grain(img, 0.025f, 23);
