@@ -166,8 +166,10 @@ void playMotif(Player& p, const Motif& m, const std::vector<int>& chords, int fi
   for (const MotifNote& n : m) {
     int bar = bar0 + n.start / 16;
     int chord = chords[(bar - firstBar) % chords.size()];
-    p.play(p.leadBus, Instrument::Lead, p.pitch(chord + n.degree, 2), n.length - 0.5, bar0, n.start,
-           0.55f, 0.1f);
+    int degree = chord + n.degree;
+    if (degree > 9) degree -= 7;  // an octave down rather than shrill
+    p.play(p.leadBus, Instrument::Lead, p.pitch(degree, 2), n.length - 0.5, bar0, n.start, 0.55f,
+           0.1f);
   }
 }
 
