@@ -1,18 +1,25 @@
 // The mission loop on a scripted mission 2 under Xvfb: five enemies coming
 // from beyond the right edge, the player driving toward them with the
 // torpedoes, machine gun and decoys held and both blasts set off at the
-// start, 3000 iterations. The loop can run at most 200 iterations a second at
-// 1024x768 (a 15 ms wait per three); what the drawn iteration's own work
-// takes comes off that.
+// start, 3000 iterations; an enemy destroyed is replaced, so that the fleet
+// stays at five and the mission lasts the whole run. The loop can run at most 200 iterations a
+// second at 1024x768 (a 15 ms wait per three); what the drawn iteration's own work takes comes off
+// that.
 //
 // The program is linked with the loop's calls of pockaj and Spravca::Krok
 // wrapped, so that it can tell when each iteration's step ends and each wait
 // begins without a change to the loop: the work of a drawn iteration runs
 // from the end of the previous iteration's step to the start of its wait.
+// Its copies (the playfield's stretch_blit and the status bar's blit to the
+// screen, the sea's blit into the playfield) are wrapped too, to tell their
+// share of that work from the rest.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -27,8 +34,16 @@
 extern "C" {
 void __real__Z6pockaji(int n);
 void __real__ZN7Spravca4KrokEv(Spravca *spravca);
+void __real_blit(BITMAP *source, BITMAP *dest, int source_x, int source_y, int dest_x, int dest_y,
+                 int w, int h);
+void __real_stretch_blit(BITMAP *source, BITMAP *dest, int source_x, int source_y, int source_w,
+                         int source_h, int dest_x, int dest_y, int dest_w, int dest_h);
 void __wrap__Z6pockaji(int n);
 void __wrap__ZN7Spravca4KrokEv(Spravca *spravca);
+void __wrap_blit(BITMAP *source, BITMAP *dest, int source_x, int source_y, int dest_x, int dest_y,
+                 int w, int h);
+void __wrap_stretch_blit(BITMAP *source, BITMAP *dest, int source_x, int source_y, int source_w,
+                         int source_h, int dest_x, int dest_y, int dest_w, int dest_h);
 }
 
 namespace {
@@ -39,10 +54,33 @@ constexpr double kLimit = 200;  // iterations a second at a 15 ms wait per three
 struct Meranie {
   Spravca *spravca = nullptr;
   int snimky = 0, doSnimok = 0;  // drawn iterations so far, and where to stop
+  int posila = 0;                // the fleet's next enemy to come
   BenchClock::time_point zaciatok, koniec, koniecKroku, zaciatokIteracie;
-  std::vector<double> prace, cakania;  // ms per drawn iteration
+  // ms in copies to the screen, and of the sea into the playfield, this iteration
+  double kopie = 0, more = 0;
+  // ms per drawn iteration: its work, the work but the copies, the sea's copy, the wait
+  std::vector<double> prace, zvysky, mora, cakania;
+  // Heap bytes in use and listed objects after the first drawn iterations and
+  // at the end, to tell growth of the lists from other growth.
+  size_t haldaZaciatok = 0, haldaKoniec = 0;
+  int objektovZaciatok = 0, objektovKoniec = 0;
 };
 Meranie meranie_;
+
+constexpr int kSnimkaZaciatku = 100;  // drawn iterations before the heap's first reading
+
+size_t halda() {
+  const struct mallinfo2 m = mallinfo2();
+  return m.uordblks + m.hblkhd;
+}
+
+int objektov(Spravca &s) {
+  int n = 0;
+  for (Objekt *zac : {s.GetZacNepr1(), s.GetZacVybuch1(), s.GetZacStrela1(), s.GetZacStrela2(),
+                      s.GetZacStrela3(), s.GetZacStrela4()})
+    for (Objekt *o = zac; o; o = o->GetDalsia()) n++;
+  return n;
+}
 
 // Ends the mission after the last measured iteration: the loop stops at the
 // start of the next one.
@@ -51,19 +89,30 @@ void ukonciMisiu(Spravca &s) {
 }
 
 // Mission 2's fleet, 1024 pixels beyond the right edge.
+struct Nepriatel {
+  double py, rychlost;
+  int zdravie, vybuch;
+};
+const Nepriatel kFlotila[] = {{100, 1.0, 1000, 50},
+                              {200, 0.3, 2000, 200},
+                              {300, 0.5, 1500, 100},
+                              {400, 0.3, 2000, 200},
+                              {500, 1.0, 1000, 50}};
+
+void pridajNepriatela(Spravca &s, const Nepriatel &n) {
+  s.Pridaj(TypNepr1, 2048, n.py, n.rychlost, n.rychlost, 270, n.zdravie, n.zdravie, 0.2, n.vybuch);
+}
+
 void pridajFlotilu(Spravca &s) {
-  struct Nepriatel {
-    double py, rychlost;
-    int zdravie, vybuch;
-  };
-  const Nepriatel flotila[] = {{100, 1.0, 1000, 50},
-                               {200, 0.3, 2000, 200},
-                               {300, 0.5, 1500, 100},
-                               {400, 0.3, 2000, 200},
-                               {500, 1.0, 1000, 50}};
-  for (const Nepriatel &n : flotila)
-    s.Pridaj(TypNepr1, 2048, n.py, n.rychlost, n.rychlost, 270, n.zdravie, n.zdravie, 0.2,
-             n.vybuch);
+  for (const Nepriatel &n : kFlotila) pridajNepriatela(s, n);
+}
+
+// Keeps the fleet at five, so that the mission lasts the whole run: each
+// enemy removed is followed by the next of the fleet, beyond the right edge.
+void doplnFlotilu(Spravca &s, int &dalsi) {
+  int pocet = 0;
+  for (Objekt *e = s.GetZacNepr1(); e; e = e->GetDalsia()) pocet++;
+  for (; pocet < 5; pocet++) pridajNepriatela(s, kFlotila[dalsi++ % 5]);
 }
 
 // The run state as the game's start-up makes it.
@@ -101,6 +150,11 @@ void hlas(benchmark::State &state) {
   state.counters["of_limit"] = iteracie / sekundy / kLimit;
   state.counters["work_median_us"] = 1000 * quantile(m.prace, 0.5);
   state.counters["work_p95_us"] = 1000 * quantile(m.prace, 0.95);
+  state.counters["sea_copy_median_us"] = 1000 * quantile(m.mora, 0.5);
+  state.counters["beyond_copies_median_us"] = 1000 * quantile(m.zvysky, 0.5);
+  state.counters["heap_growth_kib"] =
+      (static_cast<double>(m.haldaKoniec) - static_cast<double>(m.haldaZaciatok)) / 1024;
+  state.counters["objects_growth"] = m.objektovKoniec - m.objektovZaciatok;
   state.counters["wait_median_us"] = 1000 * quantile(m.cakania, 0.5);
   state.counters["wait_p95_us"] = 1000 * quantile(m.cakania, 0.95);
 }
@@ -135,9 +189,44 @@ void __wrap__ZN7Spravca4KrokEv(Spravca *spravca) {
 void __wrap__Z6pockaji(int n) {
   Meranie &m = meranie_;
   const BenchClock::time_point zaciatokCakania = BenchClock::now();
-  m.prace.push_back(millisecondsBetween(m.zaciatokIteracie, zaciatokCakania));
+  const double praca = millisecondsBetween(m.zaciatokIteracie, zaciatokCakania);
+  m.prace.push_back(praca);
+  m.zvysky.push_back(praca - m.kopie - m.more);
+  m.mora.push_back(m.more);
+  m.kopie = m.more = 0;
   __real__Z6pockaji(n);
   m.koniec = BenchClock::now();
   m.cakania.push_back(millisecondsBetween(zaciatokCakania, m.koniec));
-  if (++m.snimky == m.doSnimok) ukonciMisiu(*m.spravca);
+  doplnFlotilu(*m.spravca, m.posila);
+  if (++m.snimky == kSnimkaZaciatku) {
+    m.haldaZaciatok = halda();
+    m.objektovZaciatok = objektov(*m.spravca);
+  }
+  if (m.snimky != m.doSnimok) return;
+  m.haldaKoniec = halda();
+  m.objektovKoniec = objektov(*m.spravca);
+  ukonciMisiu(*m.spravca);
+}
+
+// Times a copy to the screen or of the sea into the playfield.
+template <class Kopia>
+void zmerajKopiu(BITMAP *dest, Kopia kopia) {
+  const BenchClock::time_point pred = BenchClock::now();
+  kopia();
+  const double trvanie = millisecondsBetween(pred, BenchClock::now());
+  if (dest == screen) meranie_.kopie += trvanie;
+  if (meranie_.spravca && dest == meranie_.spravca->Buffer) meranie_.more += trvanie;
+}
+
+void __wrap_blit(BITMAP *source, BITMAP *dest, int source_x, int source_y, int dest_x, int dest_y,
+                 int w, int h) {
+  zmerajKopiu(dest, [&] { __real_blit(source, dest, source_x, source_y, dest_x, dest_y, w, h); });
+}
+
+void __wrap_stretch_blit(BITMAP *source, BITMAP *dest, int source_x, int source_y, int source_w,
+                         int source_h, int dest_x, int dest_y, int dest_w, int dest_h) {
+  zmerajKopiu(dest, [&] {
+    __real_stretch_blit(source, dest, source_x, source_y, source_w, source_h, dest_x, dest_y,
+                        dest_w, dest_h);
+  });
 }
