@@ -2,7 +2,6 @@
 
 #include <allegro.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "button.h"
@@ -14,6 +13,7 @@
 #include "layout.h"
 #include "menu_music.h"
 #include "options.h"
+#include "screen_resources.h"
 #include "soundtrack.h"
 #include "subory.h"
 
@@ -85,19 +85,14 @@ std::vector<Gombik> postavGombiky(const ZdrojeMenu &z) {
 // Credits is stepped before Options and Soundtrack, unlike their order on the screen.
 constexpr int poradieKrokov[8] = {0, 1, 2, 5, 4, 3, 6, 7};
 
-void spustiHudbu() {
-  baywatch = open_mp3_file(MENU_MUSIC_FILE);
-  if (!baywatch) printf("Hudba %s sa neda prehrat\n", MENU_MUSIC_FILE);
-  play_mp3_file(baywatch, 65536, 255, 128);
-}
-
 // A screen that ended asked for the menu music from its start; a track that
 // has ended leaves the menu silent.
 void obsluzHudbu() {
   if (change_function) {
     change_function = false;
     close_menu_music();
-    spustiHudbu();
+    baywatch = otvorHudbu(MENU_MUSIC_FILE);
+    hrajHudbu(baywatch);
   }
   if (baywatch && poll_mp3_file(baywatch) != 0) close_menu_music();
 }
@@ -106,7 +101,7 @@ void obsluzHudbu() {
 
 void hlavneMenu(const ZdrojeMenu &zdroje) {
   std::vector<Gombik> gombiky = postavGombiky(zdroje);
-  spustiHudbu();
+  hrajHudbu(baywatch);
   while (!done) {
     for (int k : poradieKrokov) gombiky[k].Krok();
     obsluzHudbu();

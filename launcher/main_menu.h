@@ -30,5 +30,6 @@ struct ZdrojeMenu {
   Pismo pismo;
 };
 
-// Opens and starts the menu music, then runs the main loop until `done`.
+// Starts the menu music (`baywatch`, opened by the caller before the
+// resources), then runs the main loop until `done`.
 void hlavneMenu(const ZdrojeMenu &zdroje);

@@ -12,6 +12,7 @@
 #include "main_menu.h"
 #include "menu_music.h"
 #include "outgame.h"
+#include "screen_resources.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ int main() {
   prveSpustenie();
   if (!nacitajNastavenia() || !spustiKniznicu()) return 1;
   intro();
+  baywatch = otvorHudbu(MENU_MUSIC_FILE);
   ZdrojeMenu zdroje;
   hlavneMenu(zdroje);
   close_menu_music();

@@ -125,4 +125,23 @@ TEST(StartUp, NoGraphicsModeEndsWithStatusOne) {
   EXPECT_EQ(program.waitForExit(10s), 1);
 }
 
+// Every picture, sound, font and the music gone: each is named once on the
+// console and the launcher still runs to Quit Game (its box a column at x 512).
+TEST(StartUp, MissingFilesAreNamedAndSkipped) {
+  // In the order the launcher loads them.
+  const char *subory[] = {"sfx/intro/water.wav",     "media/tembra.tga",    "media/logo.tga",
+                          "sfx/music/menu.mp3",      "gfx/menu/cursor.bmp", "gfx/menu/background.tga",
+                          "sfx/menu/b1.wav",         "sfx/menu/b1_c.wav",   "data/fonts/copperlate.ttf",
+                          "gfx/thanks.tga"};  // the last one only on Quit Game
+  harness::Display display;
+  harness::Program program(display);
+  nastavSpustenie(program, "1024\n768\n1\n", 3);
+  for (const char *subor : subory) fs::remove(program.dir() / subor);
+  program.start("./Dravunel");
+  for (int k = 0; k < 9; k++) EXPECT_TRUE(program.waitForLine(subory[k], 15s));
+  display.click(512, 432);  // Quit Game: its label is empty without the font
+  EXPECT_TRUE(program.waitForLine(subory[9], 5s));
+  EXPECT_EQ(program.waitForExit(10s), 0);
+}
+
 }  // namespace
