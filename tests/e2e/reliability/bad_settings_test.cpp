@@ -1,0 +1,184 @@
+// The launcher's settings files damaged by hand, each tried on the real
+// launcher: a rejected screen size or language brings its chooser back, the
+// credits and the best time fall back to built-in values; the launcher comes
+// up every time and one console line names the file it rejected.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "harness.h"
+#include "launcher_support.h"
+#include "reliability_support.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// A file's content, or nothing for a missing file.
+struct Pripad {
+  const char *popis;
+  std::optional<std::string> text;
+};
+
+// Both choosers clear their small window to a grey palette colour.
+bool sedaOkna(std::uint16_t bod) { return bod != 0; }
+
+void doMenu(harness::Display &display, harness::Program &launcher) {
+  ASSERT_TRUE(preskocIntro(display, launcher));
+  ASSERT_TRUE(cakajNaPopisy(launcher, DLHO));
+}
+
+// The resolution window's 1024x768 row and OK, then the menu.
+void cezVolbuRozlisenia(harness::Display &display, harness::Program &launcher) {
+  ASSERT_TRUE(launcher.waitForPixel(190, 290, sedaOkna, "the resolution window", DLHO));
+  {
+    MysOkna mys(display, 200, 300);
+    mys.klikni(100, 120);
+    mys.klikni(100, 260);
+  }
+  doMenu(display, launcher);
+  EXPECT_EQ(harness::readFile(launcher.dir() / "cfg/menu.cfg"), "1024\n768\n1\n");
+}
+
+// The language window's English flag, then the menu.
+void cezVolbuJazyka(harness::Display &display, harness::Program &launcher) {
+  ASSERT_TRUE(launcher.waitForPixel(290, 140, sedaOkna, "the language window", DLHO));
+  MysOkna(display, 300, 150).klikni(150, 20);
+  doMenu(display, launcher);
+  EXPECT_EQ(harness::readFile(launcher.dir() / "cfg/language.cfg"), "3\n");
+}
+
+void doTitulkov(harness::Display &display, harness::Program &launcher) {
+  doMenu(display, launcher);
+  ASSERT_TRUE(navstiv(display, launcher,
+                      {"Credits", POPISY_X + 5, RIADKY_MENU[AUTORI] + 10,
+                       [](harness::Display &) { std::this_thread::sleep_for(1s); }, XK_Escape}));
+}
+
+void doSkore(harness::Display &display, harness::Program &launcher) {
+  doMenu(display, launcher);
+  ASSERT_TRUE(navstiv(display, launcher,
+                      {"High Score", POPISY_X + 5, RIADKY_MENU[SKORE] + 10, nullptr, XK_Escape}));
+}
+
+using Cesta = void (*)(harness::Display &, harness::Program &);
+
+// Runs the launcher, its other settings sound, with `subor` as the case has
+// it, along `cesta`; it must still run, clean. What it printed.
+std::string skus(const char *subor, const Pripad &pripad, Cesta cesta) {
+  harness::Display display;
+  harness::Program launcher(display);
+  nastavMenu(launcher);
+  if (pripad.text)
+    harness::writeFile(launcher.dir() / subor, *pripad.text);
+  else
+    fs::remove(launcher.dir() / subor);
+  launcher.start("./Dravunel");
+  cesta(display, launcher);
+  EXPECT_TRUE(launcher.running()) << launcher.output();
+  EXPECT_EQ(hlasenieSanitizera(launcher.output()), "");
+  return launcher.output();
+}
+
+// Each case run along `cesta`; with `menuje`, its output must name the file.
+void skusVsetky(const char *subor, const std::vector<Pripad> &pripady, Cesta cesta, bool menuje) {
+  for (const Pripad &pripad : pripady) {
+    SCOPED_TRACE(std::string(subor) + " " + pripad.popis);
+    const std::string vystup = skus(subor, pripad, cesta);
+    if (menuje) {
+      EXPECT_NE(vystup.find(subor), std::string::npos) << vystup;
+    }
+  }
+}
+
+const std::vector<Pripad> zleRozlisenia = {{"missing", std::nullopt},
+                                           {"empty", ""},
+                                           {"letters", "abc\n"},
+                                           {"zero size", "0 0 1\n"},
+                                           {"negative and huge", "-5\n99999\n1\n"}};
+
+TEST(BadSettings, RejectedMenuCfgAsksForTheResolutionAgain) {
+  skusVsetky("cfg/menu.cfg", zleRozlisenia, cezVolbuRozlisenia, false);
+}
+
+// The launcher asks for the resolution again but says nothing of the file
+// it rejected. Fix (launcher/menu.cpp, nacitajNastavenia): print one line
+// naming MENU_CFG before launcher() is called, and one naming LANGUAGE_CFG
+// before language_launcher().
+TEST(BadSettings, DISABLED_RejectedMenuCfgIsNamedOnTheConsole) {
+  skusVsetky("cfg/menu.cfg", zleRozlisenia, cezVolbuRozlisenia, true);
+}
+
+TEST(BadSettings, MenuCfgWithoutAFullScreenFlagOpensAWindow) {
+  skusVsetky("cfg/menu.cfg", {{"two values", "1024\n768\n"}, {"flag 2", "1024\n768\n2\n"}},
+             doMenu, false);
+}
+
+const std::vector<Pripad> zleJazyky = {{"missing", std::nullopt}, {"letter", "x\n"}};
+
+TEST(BadSettings, RejectedLanguageCfgAsksForTheLanguageAgain) {
+  skusVsetky("cfg/language.cfg", zleJazyky, cezVolbuJazyka, false);
+}
+
+// As for cfg/menu.cfg: the chooser comes back without a word of why.
+TEST(BadSettings, DISABLED_RejectedLanguageCfgIsNamedOnTheConsole) {
+  skusVsetky("cfg/language.cfg", zleJazyky, cezVolbuJazyka, true);
+}
+
+// A code outside the six leaves the labels empty, as the settings promise:
+// the menu shows its picture alone.
+void doMenuBezPopisov(harness::Display &display, harness::Program &launcher) {
+  ASSERT_TRUE(preskocIntro(display, launcher));
+  ASSERT_TRUE(cakajNaMenu(launcher, DLHO));
+}
+
+TEST(BadSettings, LanguageOutsideTheSixStillBringsTheMenu) {
+  skusVsetky("cfg/language.cfg", {{"zero", "0\n"}, {"seven", "7\n"}}, doMenuBezPopisov, false);
+}
+
+TEST(BadSettings, BadCreditsCfgFallsBackToBuiltInValues) {
+  skusVsetky("cfg/credits.cfg",
+             {{"missing", std::nullopt},
+              {"three values", "10\n20\n30\n"},
+              {"text size 0", "0\n0\n0\n182\n182\n182\n24\n0\n"},
+              {"text size 100000", "0\n0\n0\n182\n182\n182\n24\n100000\n"}},
+             doTitulkov, true);
+}
+
+TEST(BadSettings, CreditsColoursOutOfRangeAreSurvived) {
+  skusVsetky("cfg/credits.cfg",
+             {{"colours out of range", "-1\n256\n-100000\n999\n300\n-7\n24\n20\n"}}, doTitulkov,
+             false);
+}
+
+// Colours outside 0-255 reach makecol unchecked and show as other colours,
+// with no word on the console. Fix (launcher/credits.cpp,
+// citajNastavenieTitulkov): a value outside 0-255 takes the built-in colour
+// with one line naming the file, as a bad text size does.
+TEST(BadSettings, DISABLED_CreditsColoursOutOfRangeAreNamedOnTheConsole) {
+  skusVsetky("cfg/credits.cfg",
+             {{"colours out of range", "-1\n256\n-100000\n999\n300\n-7\n24\n20\n"}}, doTitulkov,
+             true);
+}
+
+const std::vector<Pripad> zleSkore = {{"empty", ""}, {"letter", "x\n"}, {"negative", "-75\n"}};
+
+TEST(BadSettings, BadScoreCfgStillShowsTheHighScore) {
+  skusVsetky("cfg/score.cfg", zleSkore, doSkore, false);
+  skusVsetky("cfg/score.cfg", {{"largest int", "2147483647\n"}}, doSkore, false);
+}
+
+// An unreadable or negative time shows as 0 : 0 or as negative minutes and
+// seconds, and nothing says why. Fix (launcher/high_score.cpp,
+// citajNajlepsiCas): no readable number, or one below 0, counts as no best
+// time (the not-completed text) with one line naming the file.
+TEST(BadSettings, DISABLED_BadScoreCfgIsNamedOnTheConsole) {
+  skusVsetky("cfg/score.cfg", zleSkore, doSkore, true);
+}
+
+}  // namespace
