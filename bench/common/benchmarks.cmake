@@ -13,6 +13,12 @@ target_compile_definitions(dravunel_bench_console PRIVATE DRAVUNEL_RUN_DIR="${DR
 add_library(dravunel_bench_headless STATIC ${CMAKE_CURRENT_LIST_DIR}/headless_main.cpp)
 target_link_libraries(dravunel_bench_headless PUBLIC dravunel_bench_console PkgConfig::ALLEGRO)
 
+function(dravunel_benchmark_test name)
+  add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
+  set_tests_properties(${name} PROPERTIES LABELS bench TIMEOUT 300
+                       ENVIRONMENT DRAVUNEL_BENCH_BRIEF=1)
+endfunction()
+
 function(dravunel_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${B_SOURCES})
@@ -20,10 +26,19 @@ function(dravunel_benchmark name)
   if(TARGET assets)
     add_dependencies(${name} assets)
   endif()
-  add_test(NAME ${name} COMMAND ${name} --benchmark_min_time=0.01)
-  set_tests_properties(${name} PROPERTIES LABELS bench TIMEOUT 300
-                       ENVIRONMENT DRAVUNEL_BENCH_BRIEF=1)
+  dravunel_benchmark_test(${name})
 endfunction()
+
+# The text and MP3 layers' benchmarks get the same brief run, unless their
+# own folders give them one.
+foreach(layer alfont almp3)
+  if(TARGET bench_${layer})
+    get_property(own DIRECTORY ${CMAKE_SOURCE_DIR}/bench/${layer} PROPERTY TESTS)
+    if(NOT own)
+      dravunel_benchmark_test(bench_${layer})
+    endif()
+  endif()
+endforeach()
 
 # Programs with a screen: their own Xvfb through the end-to-end harness.
 add_library(dravunel_bench_display STATIC ${CMAKE_CURRENT_LIST_DIR}/display_main.cpp
