@@ -127,6 +127,7 @@ int main() {
   Beh beh{spravca, more, status_bar, hud.get(), pismo.get(), pocet_vypoctov};
   scenar(beh);
   printf("%s", statistika(beh.pocet_vypoctov, ido, spravca.Hrac.GetHealth()).c_str());
+  fflush(stdout);  // the last line has no line break: out now, before any shut-down report
   destroy_bitmap(more);
   destroy_bitmap(status_bar);
   return 0;

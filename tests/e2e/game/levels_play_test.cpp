@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <functional>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -130,7 +131,9 @@ class LevelsPlay : public testing::Test {
       display_.holdKey(turnAbout ? XK_space : moves[i % moves.size()], 400ms);
     }
     display_.keyUp(XK_f);
-    ASSERT_EQ(count(game_.output(), " Uber 1"), gone) << game_.screenshot("fight").string();
+    const std::string out = game_.output();
+    ASSERT_EQ(count(out, " Uber 1"), gone)
+        << game_.screenshot("fight").string() << "\n" << out.substr(out.size() - std::min<std::size_t>(out.size(), 4000));
   }
 
   // The captured sound once it is `seconds` long (the capture runs behind).
@@ -218,13 +221,30 @@ TEST_F(LevelsPlay, ThePlayerPlaysTheWholeSequence) {
 
   EXPECT_EQ(game_.waitForExit(20s), 0);
   const std::string out = game_.output();
-  const std::regex statistics(
-      "P_VYPOCET = (\\d+) \nCAS = (\\d+) \nCAS_NA_VYPOCET [0-9.]+ \n VYPOCET/SEK = [0-9.]+\n"
-      "FPS = [0-9.]+ \nHealth = \\d+$");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(out, m, statistics)) << out.substr(out.size() - 300);
-  EXPECT_GT(std::stoi(m[1]), 1000);
-  EXPECT_GT(std::stoi(m[2]), 10000);
+  const std::size_t at = out.rfind("P_VYPOCET = ");
+  ASSERT_NE(at, std::string::npos) << out.substr(out.size() - 300);
+  const std::string block = out.substr(at);
+  int iterations = 0, elapsed = 0, health = -1;
+  double perIteration = 0, perSecond = 0, fps = 0;
+  const char *format =
+      "P_VYPOCET = %d \nCAS = %d \nCAS_NA_VYPOCET %lf \n VYPOCET/SEK = %lf\nFPS = %lf \nHealth = %d";
+  ASSERT_EQ(sscanf(block.c_str(), format, &iterations, &elapsed, &perIteration, &perSecond, &fps,
+                   &health), 6)
+      << block;
+  // Printed back in the same form, the block is the last thing on the console
+  // (a sanitizer build may add its report of suppressed leaks after it).
+  char printed[512];
+  snprintf(printed, sizeof printed,
+           "P_VYPOCET = %d \nCAS = %d \nCAS_NA_VYPOCET %f \n VYPOCET/SEK = %f\nFPS = %f \nHealth = %d",
+           iterations, elapsed, perIteration, perSecond, fps, health);
+  const std::string rest = block.substr(std::min(block.size(), std::strlen(printed)));
+  EXPECT_EQ(block.substr(0, std::strlen(printed)), printed);
+  EXPECT_TRUE(rest.empty() || rest.rfind("-----", 0) == 0) << "after the statistics: " << rest;
+  EXPECT_GT(iterations, 1000);
+  EXPECT_GT(elapsed, 10000);
+  EXPECT_NEAR(perIteration, static_cast<double>(elapsed) / iterations, 1e-5);
+  EXPECT_GE(health, 0);
+  EXPECT_LE(health, 10000);
 }
 
 }  // namespace
