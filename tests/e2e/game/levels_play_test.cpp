@@ -194,6 +194,8 @@ TEST_F(LevelsPlay, ThePlayerPlaysTheWholeSequence) {
   leaveBriefingToSea();
 
   // Mission 1: one enemy, in silence (the capture runs a little behind).
+  ASSERT_TRUE(game_.waitForLine("Objekt 1  PRVY", 5s));
+  ASSERT_TRUE(game_.waitForLine(" uspesne pridany ", 5s));
   const double missionStart = game_.audio().seconds();
   checkFirstFrames();
   display_.holdKey(XK_e);
@@ -221,6 +223,8 @@ TEST_F(LevelsPlay, ThePlayerPlaysTheWholeSequence) {
 
   EXPECT_EQ(game_.waitForExit(20s), 0);
   const std::string out = game_.output();
+  EXPECT_EQ(count(out, "Objekt 1  "), 6) << "one enemy in mission 1, five in mission 2";
+  EXPECT_EQ(count(out, " Uber 1\n"), 6);
   const std::size_t at = out.rfind("P_VYPOCET = ");
   ASSERT_NE(at, std::string::npos) << out.substr(out.size() - 300);
   const std::string block = out.substr(at);
