@@ -1,9 +1,16 @@
 // Memory of the real game over a whole playthrough under Xvfb: a scripted
 // player leaves each briefing, fights both missions with every weapon and
 // leaves both shops, while the game's resident memory is sampled from /proc.
-// Figures: the peak (VmHWM) of the whole run, and the resident memory at the
-// start of mission 1, at the start of mission 2 and at the end of mission 2.
-// Between the two starts only the listed objects should add anything.
+// Figures: the peak (VmHWM) of the whole run, the resident memory at the start
+// of mission 1, and its growth, all of it and its anonymous part, from there
+// to the start of mission 2. Between the two starts only the listed objects
+// should add anything. (The mission loop's own growth over 3000 iterations is
+// measured in-process by bench_misia.)
+//
+// The second run sets glibc's mmap threshold to its 128 KiB default, which
+// otherwise rises to the size of the largest block freed: the screens'
+// 1.5 MB frames then stay in the heap once released, and the resident size
+// keeps them. With the threshold held, what is left over shows.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -46,7 +53,13 @@ long kib(pid_t pid, const std::string &pole) {
   return 0;
 }
 
-// Keeps the last resident size and the peak while the game runs.
+// The resident sizes of one moment, in KiB: all of it, and its anonymous part
+// (heap and stacks, without mapped files and the X shared-memory image).
+struct Pamat {
+  long rss = 0, anon = 0;
+};
+
+// Keeps the last resident sizes and the peak while the game runs.
 class Vzorkovac {
  public:
   explicit Vzorkovac(pid_t pid) : pid_(pid), vlakno_([this] { beh(); }) {}
@@ -54,20 +67,20 @@ class Vzorkovac {
     koniec_ = true;
     vlakno_.join();
   }
-  long rss() const { return rss_; }
+  Pamat teraz() const { return {rss_, anon_}; }
   long spicka() const { return spicka_; }
 
  private:
   void beh() {
     while (!koniec_) {
-      const long rss = kib(pid_, "VmRSS:"), hwm = kib(pid_, "VmHWM:");
-      if (rss > 0) rss_ = rss;
-      spicka_ = std::max(spicka_.load(), hwm);
+      const long rss = kib(pid_, "VmRSS:"), anon = kib(pid_, "RssAnon:");
+      if (rss > 0) rss_ = rss, anon_ = anon;
+      spicka_ = std::max(spicka_.load(), kib(pid_, "VmHWM:"));
       std::this_thread::sleep_for(20ms);
     }
   }
   pid_t pid_;
-  std::atomic<long> rss_{0}, spicka_{0};
+  std::atomic<long> rss_{0}, anon_{0}, spicka_{0};
   std::atomic<bool> koniec_{false};
   std::thread vlakno_;
 };
@@ -117,7 +130,9 @@ class Hrac {
 
 // The whole playthrough; the short run ends it soon after mission 1 starts.
 void hraj(benchmark::State &state) {
-  harness::Program hra(benchDisplay(), harness::Options{{}, false, {}});
+  harness::Options moznosti{{}, false, {}};
+  if (state.range(0) != 0) moznosti.env = {{"MALLOC_MMAP_THRESHOLD_", "131072"}};
+  harness::Program hra(benchDisplay(), moznosti);
   hra.start("./levels");
   Hrac hrac(benchDisplay(), hra);
   if (!hra.waitForLine("More sucessfully created!", 30s) || !hrac.odidZBriefingu(Hrac::more))
@@ -126,7 +141,8 @@ void hraj(benchmark::State &state) {
   if (pid < 0) return state.SkipWithError("the game's process was not found");
   Vzorkovac vzorky(pid);
   std::this_thread::sleep_for(1s);
-  state.counters["mission1_start_kib"] = static_cast<double>(vzorky.rss());
+  const Pamat prva = vzorky.teraz();
+  state.counters["mission1_start_kib"] = static_cast<double>(prva.rss);
   if (briefRun()) return;
   if (!hrac.bojuj(1, 300s) || !hrac.odidZBriefingu(Hrac::obchod))
     return state.SkipWithError("mission 1 did not end in the shop");
@@ -134,20 +150,24 @@ void hraj(benchmark::State &state) {
   if (!hra.waitForLine("Objekt 1", 30s) || !hrac.odidZBriefingu(Hrac::more))
     return state.SkipWithError("mission 2 did not start");
   std::this_thread::sleep_for(1s);
-  const long druha = vzorky.rss();
+  const Pamat druha = vzorky.teraz();
   if (!hrac.bojuj(6, 600s)) return state.SkipWithError("mission 2 did not end");
-  state.counters["mission2_end_kib"] = static_cast<double>(vzorky.rss());
   if (!hrac.odidZBriefingu(Hrac::obchod)) return state.SkipWithError("no last shop");
   hrac.odidZObchodu();
   hra.waitForExit(30s);
-  state.counters["mission2_start_kib"] = static_cast<double>(druha);
-  state.counters["growth_kib"] = static_cast<double>(druha) - state.counters["mission1_start_kib"];
   state.counters["peak_kib"] = static_cast<double>(vzorky.spicka());
+  state.counters["growth_kib"] = static_cast<double>(druha.rss - prva.rss);
+  state.counters["anon_growth_kib"] = static_cast<double>(druha.anon - prva.anon);
 }
 
 void BM_Hra(benchmark::State &state) {
   for (auto _ : state) hraj(state);
 }
-BENCHMARK(BM_Hra)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_Hra)
+    ->ArgName("fixed_mmap_threshold")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
