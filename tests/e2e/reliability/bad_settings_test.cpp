@@ -25,9 +25,6 @@ struct Pripad {
   std::optional<std::string> text;
 };
 
-// Both choosers clear their small window to a grey palette colour.
-bool sedaOkna(std::uint16_t bod) { return bod != 0; }
-
 void doMenu(harness::Display &display, harness::Program &launcher) {
   ASSERT_TRUE(preskocIntro(display, launcher));
   ASSERT_TRUE(cakajNaPopisy(launcher, DLHO));
@@ -35,20 +32,14 @@ void doMenu(harness::Display &display, harness::Program &launcher) {
 
 // The resolution window's 1024x768 row and OK, then the menu.
 void cezVolbuRozlisenia(harness::Display &display, harness::Program &launcher) {
-  ASSERT_TRUE(launcher.waitForPixel(190, 290, sedaOkna, "the resolution window", DLHO));
-  {
-    MysOkna mys(display, 200, 300);
-    mys.klikni(100, 120);
-    mys.klikni(100, 260);
-  }
+  vyberRozlisenie(display, launcher);
   doMenu(display, launcher);
   EXPECT_EQ(harness::readFile(launcher.dir() / "cfg/menu.cfg"), "1024\n768\n1\n");
 }
 
 // The language window's English flag, then the menu.
 void cezVolbuJazyka(harness::Display &display, harness::Program &launcher) {
-  ASSERT_TRUE(launcher.waitForPixel(290, 140, sedaOkna, "the language window", DLHO));
-  MysOkna(display, 300, 150).klikni(150, 20);
+  vyberAnglictinu(display, launcher);
   doMenu(display, launcher);
   EXPECT_EQ(harness::readFile(launcher.dir() / "cfg/language.cfg"), "3\n");
 }

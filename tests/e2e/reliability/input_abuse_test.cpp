@@ -4,71 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <string>
-#include <thread>
-#include <utility>
 #include <vector>
 
 #include "harness.h"
+#include "game_route.h"
 #include "reliability_support.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-// Every key of a usual keyboard, modifiers and keypad included.
-std::vector<unsigned long> vsetkyKlavesy() {
-  std::vector<unsigned long> klavesy;
-  for (unsigned long k = XK_a; k <= XK_z; k++) klavesy.push_back(k);
-  for (unsigned long k = XK_0; k <= XK_9; k++) klavesy.push_back(k);
-  for (unsigned long k = XK_F1; k <= XK_F12; k++) klavesy.push_back(k);
-  for (unsigned long k = XK_KP_0; k <= XK_KP_9; k++) klavesy.push_back(k);
-  for (unsigned long k :
-       {XK_Left, XK_Right, XK_Up, XK_Down, XK_space, XK_Return, XK_KP_Enter, XK_Escape, XK_Tab,
-        XK_BackSpace, XK_Insert, XK_Delete, XK_Home, XK_End, XK_Prior, XK_Next, XK_minus,
-        XK_equal, XK_bracketleft, XK_bracketright, XK_semicolon, XK_apostrophe, XK_grave,
-        XK_backslash, XK_comma, XK_period, XK_slash, XK_KP_Add, XK_KP_Subtract,
-        XK_KP_Multiply, XK_KP_Divide, XK_Shift_L, XK_Shift_R, XK_Control_L, XK_Control_R,
-        XK_Alt_L, XK_Caps_Lock})
-    klavesy.push_back(k);
-  return klavesy;
-}
-
-bool jeEnter(unsigned long k) { return k == XK_Return || k == XK_KP_Enter; }
-
-// Holds the keys for ten seconds, all at once.
-void drzVsetky(harness::Display &display, const std::vector<unsigned long> &klavesy) {
-  for (unsigned long k : klavesy) display.keyDown(k);
-  std::this_thread::sleep_for(10s);
-  for (unsigned long k : klavesy) display.keyUp(k);
-}
-
-constexpr std::uint16_t MORE = harness::rgb565(62, 17, 255);
-constexpr std::uint16_t SEDA = harness::rgb565(128, 128, 128);
-
-// The shop at 1024x768: the corners of its CONTINUE box, grey until hovered.
-constexpr int POKRACUJ_X1 = 352, POKRACUJ_Y1 = 517, POKRACUJ_X2 = 671, POKRACUJ_Y2 = 562;
-constexpr int CENA_TORPEDA = 50, CENA_NAVNADY = 10, ODMENA = 100;
-
-bool jeObchod(const harness::Image &obraz) {
-  return obraz.at(POKRACUJ_X1, POKRACUJ_Y1) == SEDA && obraz.at(POKRACUJ_X2, POKRACUJ_Y2) == SEDA;
-}
-
+// CONTINUE and a margin round it, where a click would leave the shop.
 bool vPokracuj(int x, int y) {
   return x >= POKRACUJ_X1 - 8 && x <= POKRACUJ_X2 + 8 && y >= POKRACUJ_Y1 - 8 &&
          y <= POKRACUJ_Y2 + 8;
 }
 
-// Holds Enter until the screen that follows the briefing shows.
-testing::AssertionResult preskocBriefing(harness::Display &display, harness::Program &hra,
-                                         std::function<bool(const harness::Image &)> dalsia,
-                                         const std::string &co) {
-  display.keyDown(XK_Return);
-  testing::AssertionResult je = hra.waitForScreen(std::move(dalsia), co, DLHO);
-  display.keyUp(XK_Return);
-  return je;
-}
+constexpr int CENA_TORPEDA = 50, CENA_NAVNADY = 10, ODMENA = 100;
 
 // Every "Peniaze N" line of the console: what the player held after each purchase.
 std::vector<int> stavyPenazi(const std::string &vystup) {
@@ -88,24 +41,11 @@ TEST(InputAbuse, EveryKeyHeldInBriefingsAMissionAndTheShopAndClicksAllOverTheSho
   harness::Program hra(display);
   hra.start("./levels");
   ASSERT_TRUE(hra.waitForLine("More sucessfully created!", DLHO));
-  std::vector<unsigned long> okremEnteru;
-  for (unsigned long k : vsetkyKlavesy())
-    if (!jeEnter(k)) okremEnteru.push_back(k);
-  drzVsetky(display, okremEnteru);
+  drzVsetky(display, vsetkyKlavesyOkremEnteru());
   ASSERT_TRUE(hra.running()) << hra.output();
   EXPECT_NE(display.pixel(5, 150), MORE) << "the briefing ended without Enter";
-
-  ASSERT_TRUE(preskocBriefing(display, hra, [](const harness::Image &o) { return o.at(5, 150) == MORE; },
-                              "the sea"));
-  drzVsetky(display, vsetkyKlavesy());
-  ASSERT_TRUE(hra.running()) << hra.output();
-  // The blasts of the held keys may already have sunk the only enemy.
-  if (pocet(hra.output(), " Uber 1") == 0) {
-    ASSERT_TRUE(reaguje(display, hra, XK_e, " Uber 1"));
-  }
-
-  ASSERT_TRUE(hra.waitForScreen([](const harness::Image &o) { return o.at(5, 150) != MORE; },
-                                "the briefing after the mission", DLHO));
+  ASSERT_TRUE(preskocBriefing(display, hra, jeMore, "the sea"));
+  ASSERT_TRUE(dobiMisiu(display, hra));
   ASSERT_TRUE(preskocBriefing(display, hra, jeObchod, "the shop"));
   drzVsetky(display, vsetkyKlavesy());
   for (int y = 3; y < harness::kScreenHeight; y += 37)

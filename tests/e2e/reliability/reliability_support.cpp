@@ -42,6 +42,25 @@ int pocet(const std::string &text, const std::string &co) {
 
 void nastavMenu(harness::Program &launcher) { nastavSpustenie(launcher, "1024\n768\n1\n", 3); }
 
+namespace {
+
+// Both choosers clear their small window to a grey palette colour.
+bool sedaOkna(std::uint16_t bod) { return bod != 0; }
+
+}  // namespace
+
+void vyberRozlisenie(harness::Display &display, harness::Program &launcher) {
+  ASSERT_TRUE(launcher.waitForPixel(190, 290, sedaOkna, "the resolution window", DLHO));
+  MysOkna mys(display, 200, 300);
+  mys.klikni(100, 120);
+  mys.klikni(100, 260);
+}
+
+void vyberAnglictinu(harness::Display &display, harness::Program &launcher) {
+  ASSERT_TRUE(launcher.waitForPixel(290, 140, sedaOkna, "the language window", DLHO));
+  MysOkna(display, 300, 150).klikni(150, 20);
+}
+
 testing::AssertionResult cakajNaPopisy(harness::Program &launcher, harness::Millis timeout) {
   return launcher.waitForScreen(popisNovejHry, "the menu's New Game label", timeout);
 }

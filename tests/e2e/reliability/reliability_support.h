@@ -22,6 +22,11 @@ constexpr harness::Millis DLHO = std::chrono::seconds(60);
 // Writes the settings of a 1024x768 full screen in English, past the first run.
 void nastavMenu(harness::Program &launcher);
 
+// The first-run windows: the resolution chooser's 1024x768 row and OK, the
+// language chooser's English flag. Fatal failures when a window does not come.
+void vyberRozlisenie(harness::Display &display, harness::Program &launcher);
+void vyberAnglictinu(harness::Display &display, harness::Program &launcher);
+
 // Waits for the menu, told by the New Game label in its normal grey: the
 // pictures may be missing, the labels are there while the menu font is.
 testing::AssertionResult cakajNaPopisy(harness::Program &launcher, harness::Millis timeout);
