@@ -92,7 +92,7 @@ struct Beh {
   Spravca &spravca;
   BITMAP *more, *status_bar;
   ALFONT_FONT *hud, *pismo;
-  int pocet_vypoctov;
+  int pocet_vypoctov;  // mission-loop iterations of the whole run
 };
 
 void scenar(Beh &b) {
@@ -112,7 +112,6 @@ void scenar(Beh &b) {
 
 int main() {
   if (!nastartuj()) return 1;
-  int pocet_vypoctov = 0;
   Spravca spravca;
   spravca.Hrac.SetHealth(10000);
   spravca.Hrac.SetMax_health(10000);
@@ -124,7 +123,7 @@ int main() {
   alfont_set_font_size(pismo.get(), diel(SCREEN_H, 36.923076));
   BITMAP *status_bar = create_bitmap(SCREEN_W, diel(SCREEN_H, 10.0));
   clear_bitmap(status_bar);
-  Beh beh{spravca, more, status_bar, hud.get(), pismo.get(), pocet_vypoctov};
+  Beh beh{spravca, more, status_bar, hud.get(), pismo.get(), 0};
   scenar(beh);
   printf("%s", statistika(beh.pocet_vypoctov, ido, spravca.Hrac.GetHealth()).c_str());
   fflush(stdout);  // the last line has no line break: out now, before any shut-down report
