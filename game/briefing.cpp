@@ -21,27 +21,6 @@ struct Pulz {
   }
 };
 
-// Types the first `ukazane` characters from the text origin, wrapping at the
-// margin by character; each character advances by its own width.
-void napisText(BITMAP *bmp, ALFONT_FONT *pismo, int farba, const char *text, int ukazane,
-               const RozlozenieBriefingu &r) {
-  int x = r.textX, y = r.textY;
-  for (int i = 0; i < ukazane; i++) {
-    const char znak[2] = {text[i], '\0'};
-    if (znak[0] == '\n') {
-      x = r.textX;
-      y += r.riadok;
-      continue;
-    }
-    if (x >= r.okraj) {
-      x = r.textX;
-      y += r.riadok;
-    }
-    alfont_textprintf_aa(bmp, pismo, x, y, farba, "%c", znak[0]);
-    x += alfont_text_length(pismo, znak);
-  }
-}
-
 bool enterDrzany() { return key[KEY_ENTER] || key[KEY_ENTER_PAD]; }
 
 }  // namespace
@@ -61,6 +40,25 @@ RozlozenieBriefingu rozlozenieBriefingu(int W, int H) {
   r.vyzvaX = W / 2;
   r.vyzvaY = H - H / 10;
   return r;
+}
+
+void napisText(BITMAP *bmp, ALFONT_FONT *pismo, int farba, const char *text, int ukazane,
+               const RozlozenieBriefingu &r) {
+  int x = r.textX, y = r.textY;
+  for (int i = 0; i < ukazane; i++) {
+    const char znak[2] = {text[i], '\0'};
+    if (znak[0] == '\n') {
+      x = r.textX;
+      y += r.riadok;
+      continue;
+    }
+    if (x >= r.okraj) {
+      x = r.textX;
+      y += r.riadok;
+    }
+    alfont_textprintf_aa(bmp, pismo, x, y, farba, "%c", znak[0]);
+    x += alfont_text_length(pismo, znak);
+  }
 }
 
 void briefing_timer() { ++ms; }

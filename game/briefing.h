@@ -4,6 +4,8 @@
 // `height` (obrazovka.h).
 #pragma once
 
+#include <allegro.h>
+
 #include <atomic>
 
 #include "alfont.h"
@@ -23,6 +25,11 @@ struct RozlozenieBriefingu {
   int vyzvaX, vyzvaY;      // prompt centre x and top
 };
 RozlozenieBriefingu rozlozenieBriefingu(int W, int H);
+
+// Draws the first `ukazane` characters of the text from the text origin,
+// wrapping by character at the margin; each advances by its own width.
+void napisText(BITMAP *bmp, ALFONT_FONT *pismo, int farba, const char *text, int ukazane,
+               const RozlozenieBriefingu &r);
 
 // Runs the whole screen. The caller keeps the font and the text ("\n" breaks a
 // line) and must have set the graphics mode, AllegroFont, keyboard and sound.

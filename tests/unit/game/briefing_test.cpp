@@ -1,6 +1,11 @@
 #include "briefing.h"
 
+#include <allegro.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -28,6 +33,65 @@ TEST(BriefingLayout, ScalesWithTheScreenAtExtendedPrecision) {
     for (size_t i = 0; i < sizeof got / sizeof got[0]; i++)
       EXPECT_EQ(got[i], want[i]) << c.W << "x" << c.H << " quantity " << i;
   }
+}
+
+// The text as typed at 1024x768, in the game's briefing font from the run folder.
+class BriefingText : public testing::Test {
+ protected:
+  void SetUp() override {
+    alfont_init();
+    font_ = alfont_load_font(DRAVUNEL_RUN_DIR "/data/fonts/trebuchet.ttf");
+    ASSERT_NE(font_, nullptr);
+    alfont_set_font_size(font_, r_.pismo);
+    bmp_ = create_bitmap(1024, 768);
+    clear_bitmap(bmp_);
+  }
+  void TearDown() override {
+    destroy_bitmap(bmp_);
+    alfont_destroy_font(font_);
+    alfont_exit();
+  }
+  void type(const std::string &text) {
+    napisText(bmp_, font_, makecol(255, 255, 255), text.c_str(), static_cast<int>(text.size()), r_);
+  }
+  // The leftmost and rightmost inked columns of one line of text, or -1.
+  std::pair<int, int> ink(int line) {
+    int left = -1, right = -1;
+    for (int y = r_.textY + line * r_.riadok; y < r_.textY + (line + 1) * r_.riadok; y++)
+      for (int x = 0; x < 1024; x++)
+        if (getpixel(bmp_, x, y) != 0) {
+          if (left < 0 || x < left) left = x;
+          right = std::max(right, x);
+        }
+    return {left, right};
+  }
+
+  const RozlozenieBriefingu r_ = rozlozenieBriefingu(1024, 768);
+  ALFONT_FONT *font_ = nullptr;
+  BITMAP *bmp_ = nullptr;
+};
+
+TEST_F(BriefingText, TwoLineBreaksLeaveOneEmptyLine) {
+  type("Vitaj\n\nna palube");
+  EXPECT_GE(ink(0).first, r_.textX);
+  EXPECT_EQ(ink(1).first, -1);
+  EXPECT_GE(ink(2).first, r_.textX);
+  EXPECT_LT(ink(2).first, r_.textX + 10);
+}
+
+// A character whose pen x is below 984 is drawn whole on its line, even past
+// the bound; the next one starts a new line at the left margin.
+TEST_F(BriefingText, WrapsByCharacterOnceThePenReachesTheBound) {
+  const int w = alfont_text_length(font_, "m");
+  ASSERT_GT(w, 0);
+  const int onFirstLine = (r_.okraj - r_.textX + w - 1) / w;  // pen x 562, 562 + w, ... < 984
+  type(std::string(onFirstLine + 3, 'm'));
+  const int lastPen = r_.textX + (onFirstLine - 1) * w;
+  EXPECT_GT(ink(0).second, lastPen) << "the last character of the line is drawn";
+  EXPECT_LE(ink(0).second, lastPen + w);
+  EXPECT_GE(ink(1).first, r_.textX);
+  EXPECT_LT(ink(1).first, r_.textX + w);
+  EXPECT_LT(ink(1).second, r_.textX + 3 * w + 2);
 }
 
 }  // namespace
