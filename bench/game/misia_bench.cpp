@@ -178,6 +178,21 @@ void BM_Misia(benchmark::State &state) {
 }
 BENCHMARK(BM_Misia)->Arg(3000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The floor of a drawn iteration: the two screen copies alone, the playfield's
+// stretch_blit and the status bar's blit, as the loop makes them.
+void BM_KopieNaObrazovku(benchmark::State &state) {
+  if (!setMode(state, 1024, 768)) return;
+  Bitmapa plocha(create_bitmap(1024, 768));
+  Bitmapa status_bar(create_bitmap(SCREEN_W, diel(SCREEN_H, 10.0)));
+  create_more(plocha.get(), 1024, 768, makecol(9, 0, 26));
+  clear_bitmap(status_bar.get());
+  for (auto _ : state) {
+    stretch_blit(plocha.get(), screen, 0, 0, 1024, 691, 0, 0, SCREEN_W, diel(SCREEN_H * 9, 10.0));
+    blit(status_bar.get(), screen, 0, 0, 0, SCREEN_H * 9 / 10, SCREEN_W, diel(SCREEN_H, 10.0));
+  }
+}
+BENCHMARK(BM_KopieNaObrazovku)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 void __wrap__ZN7Spravca4KrokEv(Spravca *spravca) {
