@@ -1,10 +1,9 @@
 #include "button.h"
 
 Gombik::Gombik(const char *hoverText, const char *normalText, void (*pressCallback)(),
-               BITMAP *hoverImage, BITMAP *normalImage, BITMAP *targetBitmap,
-               SAMPLE *hoverSound, SAMPLE *clickSound, ALFONT_FONT *hoverFont,
-               ALFONT_FONT *normalFont, int hoverColor, int normalColor, int x, int y,
-               int w, int h, int textX, int textY)
+               BITMAP *hoverImage, BITMAP *normalImage, BITMAP *targetBitmap, SAMPLE *hoverSound,
+               SAMPLE *clickSound, ALFONT_FONT *hoverFont, ALFONT_FONT *normalFont, int hoverColor,
+               int normalColor, int x, int y, int w, int h, int textX, int textY)
     : pressCallback(pressCallback),
       boxLeft(x),
       boxRight(x + w),
@@ -49,12 +48,14 @@ void Gombik::Nakresli() {
   // No pointer image may sit in the bitmap while the text is drawn.
   show_mouse(nullptr);
   alfont_text_mode(-1);
-  alfont_textout_aa(targetBitmap, nad ? hoverFont : normalFont, nad ? hoverText : normalText,
-                    textX, textY, nad ? hoverColor : normalColor);
+  alfont_textout_aa(targetBitmap, nad ? hoverFont : normalFont, nad ? hoverText : normalText, textX,
+                    textY, nad ? hoverColor : normalColor);
 }
 
 bool Gombik::JeNadoMnouMys() const {
   return boxLeft <= mouse_x && mouse_x <= boxRight && boxTop <= mouse_y && mouse_y <= boxBottom;
 }
 
-bool Gombik::Zmacknute() const { return (mouse_b & 1) && JeNadoMnouMys(); }
+bool Gombik::Zmacknute() const {
+  return (mouse_b & 1) && JeNadoMnouMys();
+}

@@ -13,11 +13,10 @@ class Gombik {
   // top-left corner is (textX, textY). The button keeps pointers only: texts,
   // pictures, sounds, fonts and the target must outlive it. Pictures and
   // sounds may be null; the callback may be null (a press then only sounds).
-  Gombik(const char *hoverText, const char *normalText, void (*pressCallback)(),
-         BITMAP *hoverImage, BITMAP *normalImage, BITMAP *targetBitmap,
-         SAMPLE *hoverSound, SAMPLE *clickSound, ALFONT_FONT *hoverFont,
-         ALFONT_FONT *normalFont, int hoverColor, int normalColor, int x, int y,
-         int w, int h, int textX, int textY);
+  Gombik(const char *hoverText, const char *normalText, void (*pressCallback)(), BITMAP *hoverImage,
+         BITMAP *normalImage, BITMAP *targetBitmap, SAMPLE *hoverSound, SAMPLE *clickSound,
+         ALFONT_FONT *hoverFont, ALFONT_FONT *normalFont, int hoverColor, int normalColor, int x,
+         int y, int w, int h, int textX, int textY);
 
   // One frame: draw, then, if pressed, click sound, 100 ms rest and callback.
   void Krok();

@@ -9,7 +9,9 @@ bool fullscreen = false;
 
 namespace {
 
-bool pouzitelnyRozmer(int rozmer) { return rozmer >= 1 && rozmer <= NAJVACSI_ROZMER; }
+bool pouzitelnyRozmer(int rozmer) {
+  return rozmer >= 1 && rozmer <= NAJVACSI_ROZMER;
+}
 
 }  // namespace
 

@@ -49,4 +49,6 @@ void NewGame() {
   odovzdajHru();
 }
 
-void LoadGame() { odovzdajHru(); }
+void LoadGame() {
+  odovzdajHru();
+}

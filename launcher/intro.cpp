@@ -10,7 +10,9 @@
 
 std::atomic<int> sekundy{0};
 
-void intro_timer() { sekundy++; }
+void intro_timer() {
+  sekundy++;
+}
 
 BoxLoga boxDruhehoLoga(int W, int H) {
   int w2 = W / 2;

@@ -19,7 +19,9 @@
 
 bool done = false;
 
-void QuitGame() { done = true; }
+void QuitGame() {
+  done = true;
+}
 
 RozlozenieMenu rozlozenieMenu(int W, int H) {
   RozlozenieMenu r{};
@@ -75,8 +77,8 @@ std::vector<Gombik> postavGombiky(const ZdrojeMenu &z) {
   std::vector<Polozka> p = polozky();
   for (int k = 0; k < 7; k++)
     g.emplace_back(p[k].text, p[k].text, p[k].callback, nullptr, nullptr, z.snimok.get(),
-                   z.nadZvuk.get(), z.klikZvuk.get(), pismo, pismo, nad, normalna, r.x,
-                   r.riadky[k], alfont_text_length(pismo, p[k].text), r.pismo, r.x, r.riadky[k]);
+                   z.nadZvuk.get(), z.klikZvuk.get(), pismo, pismo, nad, normalna, r.x, r.riadky[k],
+                   alfont_text_length(pismo, p[k].text), r.pismo, r.x, r.riadky[k]);
   g.emplace_back("", "", VelmorFacts, nullptr, nullptr, z.snimok.get(), nullptr, nullptr, pismo,
                  pismo, nad, normalna, r.faktyX, r.faktyY, r.faktyW, r.faktyH, 0, 0);
   return g;

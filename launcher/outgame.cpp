@@ -8,7 +8,9 @@
 
 std::atomic<int> outgame_sekundy{0};
 
-void outgame_timer() { outgame_sekundy++; }
+void outgame_timer() {
+  outgame_sekundy++;
+}
 
 void outgame() {
   Bitmapa dakujem(nacitajBitmapu("gfx/thanks.tga"));

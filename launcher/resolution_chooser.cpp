@@ -9,7 +9,7 @@
 #include "graphics.h"
 
 const RiadokRozlisenia riadkyRozlisenia[6] = {
-    {"640x480", 60, 35, 62, 640, 480},    {"800x600", 90, 35, 92, 800, 600},
+    {"640x480", 60, 35, 62, 640, 480},     {"800x600", 90, 35, 92, 800, 600},
     {"1024x768", 120, 35, 122, 1024, 768}, {"1154x864", 150, 35, 152, 1154, 864},
     {"1280x960", 180, 35, 182, 1280, 960}, {"1280x1024", 210, 35, 212, 1280, 1024},
 };
@@ -24,7 +24,9 @@ int riadokNaMieste(int x, int y) {
   return najdeny;
 }
 
-bool naTlacidleOK(int x, int y) { return x >= 40 && x <= 160 && y >= 240 && y <= 280; }
+bool naTlacidleOK(int x, int y) {
+  return x >= 40 && x <= 160 && y >= 240 && y <= 280;
+}
 
 void zapisRozlisenie(const char *subor, const RiadokRozlisenia &riadok) {
   FILE *f = otvorNaZapis(subor);

@@ -19,7 +19,8 @@ namespace {
 void spustiAllegro() {
   static bool spustene = false;
   if (spustene) return;
-  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) throw harness::Error("Allegro did not start");
+  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0)
+    throw harness::Error("Allegro did not start");
   set_color_depth(16);
   alfont_init();
   spustene = true;
@@ -62,7 +63,9 @@ MysOkna::MysOkna(harness::Display &display, int sirka, int vyska)
   display.moveMouse(x, y);
 }
 
-MysOkna::~MysOkna() { XCloseDisplay(x11); }
+MysOkna::~MysOkna() {
+  XCloseDisplay(x11);
+}
 
 void MysOkna::klikni(int kamX, int kamY) {
   XTestFakeRelativeMotionEvent(x11, kamX - x, kamY - y, CurrentTime);
@@ -84,7 +87,8 @@ testing::AssertionResult preskocIntro(harness::Display &display, harness::Progra
 }
 
 testing::AssertionResult cakajNaMenu(harness::Program &program, harness::Millis timeout) {
-  std::uint16_t pozadie = bodObrazka(program.dir() / "gfx/menu/background.tga", 100, 700, 1024, 768);
+  std::uint16_t pozadie =
+      bodObrazka(program.dir() / "gfx/menu/background.tga", 100, 700, 1024, 768);
   return program.waitForPixel(100, 700, pozadie, timeout);
 }
 

@@ -80,7 +80,9 @@ TEST(Menu, LabelDarkensUnderThePointer) {
   EXPECT_EQ(rozsahFarby(display.captureScreen(), quit, POPIS_NAD).first, -1);
   display.moveMouse(POPISY_X + 10, quit + 12);
   EXPECT_TRUE(program.waitForScreen(
-      [&](const harness::Image &obraz) { return rozsahFarby(obraz, quit, POPIS_NAD).first >= POPISY_X; },
+      [&](const harness::Image &obraz) {
+        return rozsahFarby(obraz, quit, POPIS_NAD).first >= POPISY_X;
+      },
       "Quit Game in the hover grey", 3s));
 }
 
@@ -98,8 +100,8 @@ TEST(Menu, HoverSoundOncePerEntryClickSoundAndThanksOnQuit) {
   fs::remove(program.dir() / "sfx/music/menu.mp3");  // a silent menu
   spustiMenu(display, program, 3);
   std::this_thread::sleep_for(1s);
-  double ticho = harness::rms(program.audio(), program.audio().seconds() - 1.0,
-                              program.audio().seconds());
+  double ticho =
+      harness::rms(program.audio(), program.audio().seconds() - 1.0, program.audio().seconds());
   EXPECT_LT(ticho, 0.002);
   EXPECT_TRUE(program.waitForLine("sfx/music/menu.mp3", 1s));
 
@@ -121,10 +123,12 @@ TEST(Menu, HoverSoundOncePerEntryClickSoundAndThanksOnQuit) {
   ASSERT_TRUE(program.waitForPixel(dakujem.x, dakujem.y, dakujem.farba, 3s));
   auto odDakujem = std::chrono::steady_clock::now();
   EXPECT_EQ(program.waitForExit(10s), 0);
-  double trvalo = std::chrono::duration<double>(std::chrono::steady_clock::now() - odDakujem).count();
+  double trvalo =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - odDakujem).count();
   EXPECT_GT(trvalo, 2.0);
   EXPECT_LT(trvalo, 4.5);
-  EXPECT_GT(harness::rms(program.audio(), klik, klik + 1.0), 0.005) << "hover and click of Quit Game";
+  EXPECT_GT(harness::rms(program.audio(), klik, klik + 1.0), 0.005)
+      << "hover and click of Quit Game";
 }
 
 TEST(Menu, MusicPlaysUnderTheMenu) {

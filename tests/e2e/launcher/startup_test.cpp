@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 // Both choosers clear their window to a light grey (a palette colour at
 // depth 8) on the black screen.
-bool sedaOkna(std::uint16_t bod) { return bod != 0; }
+bool sedaOkna(std::uint16_t bod) {
+  return bod != 0;
+}
 
 void vyprazdniCfg(harness::Program &program) {
   for (const char *subor : {"cfg/run.cfg", "cfg/menu.cfg", "cfg/language.cfg", "cfg/level.cfg"})
@@ -129,9 +131,9 @@ TEST(StartUp, NoGraphicsModeEndsWithStatusOne) {
 // console and the launcher still runs to Quit Game (its box a column at x 512).
 TEST(StartUp, MissingFilesAreNamedAndSkipped) {
   // In the order the launcher loads them.
-  const char *subory[] = {"sfx/intro/water.wav",     "media/tembra.tga",    "media/logo.tga",
-                          "sfx/music/menu.mp3",      "gfx/menu/cursor.bmp", "gfx/menu/background.tga",
-                          "sfx/menu/b1.wav",         "sfx/menu/b1_c.wav",   "data/fonts/copperlate.ttf",
+  const char *subory[] = {"sfx/intro/water.wav", "media/tembra.tga",    "media/logo.tga",
+                          "sfx/music/menu.mp3",  "gfx/menu/cursor.bmp", "gfx/menu/background.tga",
+                          "sfx/menu/b1.wav",     "sfx/menu/b1_c.wav",   "data/fonts/copperlate.ttf",
                           "gfx/thanks.tga"};  // the last one only on Quit Game
   harness::Display display;
   harness::Program program(display);

@@ -10,7 +10,9 @@
 namespace {
 
 int stlacene = 0;
-void pocitaj() { stlacene++; }
+void pocitaj() {
+  stlacene++;
+}
 
 void mys(int x, int y, int tlacidla) {
   mouse_x = x;
@@ -37,8 +39,8 @@ class ButtonTest : public testing::Test {
   Gombik gombik(void (*callback)() = pocitaj, BITMAP *nad = nullptr, BITMAP *normal = nullptr,
                 int w = 30) {
     return Gombik("Hover", "Normal", callback, nad, normal, ciel.get(), nullptr, nullptr,
-                  pismo.get(), pismo.get(), makecol(255, 0, 0), makecol(0, 255, 0), 10, 20, w,
-                  5, 60, 30);
+                  pismo.get(), pismo.get(), makecol(255, 0, 0), makecol(0, 255, 0), 10, 20, w, 5,
+                  60, 30);
   }
   // Some pixel of the text area has exactly this colour.
   bool textVFarbe(int farba) const {

@@ -54,7 +54,7 @@ struct RozlisenieCase {
 TEST_F(ConfigTest, GetResolutionReadsWhatTheFileGives) {
   const RozlisenieCase cases[] = {
       {"1024\n768\n1\n", true, 1024, 768, true},
-      {"800 600 0", true, 800, 600, false},     // one line is the same as three
+      {"800 600 0", true, 800, 600, false},      // one line is the same as three
       {"800\n600\n2\n", true, 800, 600, false},  // only 1 is full screen
       {"640\n480\n", true, 640, 480, false},     // missing flag: a window
       {"1280\n", false, 1280, 0, false},
@@ -76,7 +76,9 @@ TEST_F(ConfigTest, GetResolutionReadsWhatTheFileGives) {
   }
 }
 
-TEST_F(ConfigTest, MissingMenuCfgIsNotUsable) { EXPECT_FALSE(GetResolution()); }
+TEST_F(ConfigTest, MissingMenuCfgIsNotUsable) {
+  EXPECT_FALSE(GetResolution());
+}
 
 TEST_F(ConfigTest, FullscreenIsNeverSetBack) {
   zapis(MENU_CFG, "800\n600\n1\n");
