@@ -58,8 +58,9 @@ struct Meranie {
   BenchClock::time_point zaciatok, koniec, koniecKroku, zaciatokIteracie;
   // ms in copies to the screen, and of the sea into the playfield, this iteration
   double kopie = 0, more = 0;
-  // ms per drawn iteration: its work, the work but the copies, the sea's copy, the wait
-  std::vector<double> prace, zvysky, mora, cakania;
+  // ms per drawn iteration: its work, its copies to the screen, the sea's copy,
+  // the work but the copies, the wait
+  std::vector<double> prace, obrazovky, mora, zvysky, cakania;
   // Heap bytes in use and listed objects after the first drawn iterations and
   // at the end, to tell growth of the lists from other growth.
   size_t haldaZaciatok = 0, haldaKoniec = 0;
@@ -150,6 +151,7 @@ void hlas(benchmark::State &state) {
   state.counters["of_limit"] = iteracie / sekundy / kLimit;
   state.counters["work_median_us"] = 1000 * quantile(m.prace, 0.5);
   state.counters["work_p95_us"] = 1000 * quantile(m.prace, 0.95);
+  state.counters["screen_copies_median_us"] = 1000 * quantile(m.obrazovky, 0.5);
   state.counters["sea_copy_median_us"] = 1000 * quantile(m.mora, 0.5);
   state.counters["beyond_copies_median_us"] = 1000 * quantile(m.zvysky, 0.5);
   state.counters["heap_growth_kib"] =
@@ -178,21 +180,6 @@ void BM_Misia(benchmark::State &state) {
 }
 BENCHMARK(BM_Misia)->Arg(3000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The floor of a drawn iteration: the two screen copies alone, the playfield's
-// stretch_blit and the status bar's blit, as the loop makes them.
-void BM_KopieNaObrazovku(benchmark::State &state) {
-  if (!setMode(state, 1024, 768)) return;
-  Bitmapa plocha(create_bitmap(1024, 768));
-  Bitmapa status_bar(create_bitmap(SCREEN_W, diel(SCREEN_H, 10.0)));
-  create_more(plocha.get(), 1024, 768, makecol(9, 0, 26));
-  clear_bitmap(status_bar.get());
-  for (auto _ : state) {
-    stretch_blit(plocha.get(), screen, 0, 0, 1024, 691, 0, 0, SCREEN_W, diel(SCREEN_H * 9, 10.0));
-    blit(status_bar.get(), screen, 0, 0, 0, SCREEN_H * 9 / 10, SCREEN_W, diel(SCREEN_H, 10.0));
-  }
-}
-BENCHMARK(BM_KopieNaObrazovku)->Unit(benchmark::kMicrosecond);
-
 }  // namespace
 
 void __wrap__ZN7Spravca4KrokEv(Spravca *spravca) {
@@ -207,6 +194,7 @@ void __wrap__Z6pockaji(int n) {
   const double praca = millisecondsBetween(m.zaciatokIteracie, zaciatokCakania);
   m.prace.push_back(praca);
   m.zvysky.push_back(praca - m.kopie - m.more);
+  m.obrazovky.push_back(m.kopie);
   m.mora.push_back(m.more);
   m.kopie = m.more = 0;
   __real__Z6pockaji(n);
