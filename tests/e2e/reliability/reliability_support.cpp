@@ -1,6 +1,5 @@
 #include "reliability_support.h"
 
-#include <sstream>
 #include <utility>
 #include <thread>
 
@@ -118,10 +117,13 @@ int ukonci(harness::Display &display, harness::Program &launcher) {
 }
 
 std::string hlasenieSanitizera(const std::string &vystup) {
-  std::istringstream riadky(vystup);
-  for (std::string riadok; std::getline(riadky, riadok);)
-    if (riadok.find("Sanitizer") != std::string::npos ||
-        riadok.find("runtime error:") != std::string::npos)
-      return riadok;
-  return "";
+  std::size_t zaciatok = vystup.find("Sanitizer");
+  const std::size_t ub = vystup.find("runtime error:");
+  if (ub < zaciatok) zaciatok = ub;
+  if (zaciatok == std::string::npos) return "";
+  zaciatok = vystup.rfind('\n', zaciatok);
+  zaciatok = zaciatok == std::string::npos ? 0 : zaciatok + 1;
+  const std::size_t koniec = vystup.find("SUMMARY:", zaciatok);
+  return vystup.substr(zaciatok, koniec == std::string::npos ? std::string::npos
+                                                             : vystup.find('\n', koniec) - zaciatok);
 }

@@ -60,7 +60,8 @@ testing::AssertionResult reaguje(harness::Display &display, harness::Program &pr
 // Clicks Quit Game and waits for the launcher to end after its thanks picture.
 int ukonci(harness::Display &display, harness::Program &launcher);
 
-// The first line in which a sanitizer reports a fault, or "" when none did.
+// The first report of a sanitizer in the output, up to its summary line, or
+// "" when none spoke.
 std::string hlasenieSanitizera(const std::string &vystup);
 
 // The five screens behind the menu, top to bottom, the facts last: each
