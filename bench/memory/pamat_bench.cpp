@@ -109,11 +109,13 @@ class Hrac {
   }
   void odidZObchodu() { d_.click(512, 540); }
 
-  // F held throughout, the other weapons and the helm in turn, until the
-  // run has removed `odstranenych` enemies.
+  // F held throughout, the other weapons, the helm and a turn-about (so that
+  // an enemy behind the boat comes in front again) in turn, until the run has
+  // removed `odstranenych` enemies.
   bool bojuj(int odstranenych, std::chrono::seconds limit) {
     const auto koniec = BenchClock::now() + limit;
-    const unsigned long tahy[] = {XK_c, XK_x, XK_Right, XK_Up, XK_c, XK_Down, XK_x, XK_r, XK_Right};
+    const unsigned long tahy[] = {XK_c, XK_x,    XK_Right, XK_Up, XK_space,
+                                  XK_c, XK_Down, XK_x,     XK_r,  XK_Right};
     d_.keyDown(XK_f);
     for (size_t i = 0; pocet(hra_.output(), " Uber 1") < odstranenych; i++) {
       if (BenchClock::now() > koniec || !hra_.running()) break;
@@ -144,14 +146,14 @@ void hraj(benchmark::State &state) {
   const Pamat prva = vzorky.teraz();
   state.counters["mission1_start_kib"] = static_cast<double>(prva.rss);
   if (briefRun()) return;
-  if (!hrac.bojuj(1, 300s) || !hrac.odidZBriefingu(Hrac::obchod))
+  if (!hrac.bojuj(1, 150s) || !hrac.odidZBriefingu(Hrac::obchod))
     return state.SkipWithError("mission 1 did not end in the shop");
   hrac.odidZObchodu();
   if (!hra.waitForLine("Objekt 1", 30s) || !hrac.odidZBriefingu(Hrac::more))
     return state.SkipWithError("mission 2 did not start");
   std::this_thread::sleep_for(1s);
   const Pamat druha = vzorky.teraz();
-  if (!hrac.bojuj(6, 600s)) return state.SkipWithError("mission 2 did not end");
+  if (!hrac.bojuj(6, 300s)) return state.SkipWithError("mission 2 did not end");
   if (!hrac.odidZBriefingu(Hrac::obchod)) return state.SkipWithError("no last shop");
   hrac.odidZObchodu();
   hra.waitForExit(30s);
