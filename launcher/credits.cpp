@@ -104,6 +104,28 @@ void rolujTitulky(BITMAP *snimok, ALFONT_FONT *pismo, const NastavenieTitulkov &
 
 }  // namespace
 
+namespace {
+
+// makecol takes channels of 0 to 255; anything else would spill into the
+// neighbouring channels, so such a value gives way to the built-in one.
+bool opravKanaly(int (&kanaly)[3], const int (&predvolene)[3]) {
+  bool opravene = false;
+  for (int k = 0; k < 3; k++) {
+    if (kanaly[k] >= 0 && kanaly[k] <= 255) continue;
+    kanaly[k] = predvolene[k];
+    opravene = true;
+  }
+  return opravene;
+}
+
+void opravFarby(const char *subor, NastavenieTitulkov &n) {
+  const bool pozadie = opravKanaly(n.pozadie, predvoleneTitulky.pozadie);
+  const bool text = opravKanaly(n.text, predvoleneTitulky.text);
+  if (pozadie || text) printf("Subor %s ma farbu mimo 0 az 255, plati predvolena\n", subor);
+}
+
+}  // namespace
+
 NastavenieTitulkov citajNastavenieTitulkov(const char *subor) {
   NastavenieTitulkov n = predvoleneTitulky;
   FILE *f = fopen(subor, "r");
@@ -122,6 +144,7 @@ NastavenieTitulkov citajNastavenieTitulkov(const char *subor) {
     printf("Subor %s: velkost pisma %d nejde, plati %d\n", subor, n.pismo, predvoleneTitulky.pismo);
     n.pismo = predvoleneTitulky.pismo;
   }
+  opravFarby(subor, n);
   return n;
 }
 

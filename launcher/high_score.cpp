@@ -35,7 +35,12 @@ NajlepsiCas citajNajlepsiCas(const char *subor) {
   FILE *f = fopen(subor, "r");
   if (!f) return {false, 0, 0};
   int t = 0;
-  if (fscanf(f, "%d", &t) != 1) t = 0;
+  if (fscanf(f, "%d", &t) != 1) {
+    printf("Subor %s nema cislo, cas je 0\n", subor);
+    t = 0;
+  } else if (t < 0) {
+    printf("Subor %s ma zaporny cas %d\n", subor, t);
+  }
   fclose(f);
   return {true, t / 60, t % 60};
 }

@@ -33,6 +33,7 @@ void prveSpustenie() {
 // a first run. False when no usable screen size can be had.
 bool nacitajNastavenia() {
   if (!GetResolution()) {
+    printf("Subor %s chyba alebo nema pouzitelne rozlisenie, vyber ho znova\n", MENU_CFG);
     launcher();
     if (!GetResolution()) {
       printf("Subor %s nema pouzitelne rozlisenie: %d x %d\n", MENU_CFG, width, height);
@@ -41,6 +42,7 @@ bool nacitajNastavenia() {
   }
   std::optional<int> jazyk = GetLanguage();
   if (!jazyk) {
+    printf("Subor %s chyba alebo sa neda precitat, vyber jazyk znova\n", LANGUAGE_CFG);
     language_launcher();
     jazyk = GetLanguage();
   }

@@ -97,11 +97,8 @@ TEST(BadSettings, RejectedMenuCfgAsksForTheResolutionAgain) {
   skusVsetky("cfg/menu.cfg", zleRozlisenia, cezVolbuRozlisenia, false);
 }
 
-// The launcher asks for the resolution again but says nothing of the file
-// it rejected. Fix (launcher/menu.cpp, nacitajNastavenia): print one line
-// naming MENU_CFG before launcher() is called, and one naming LANGUAGE_CFG
-// before language_launcher().
-TEST(BadSettings, DISABLED_RejectedMenuCfgIsNamedOnTheConsole) {
+// The launcher names the file it rejected before asking again.
+TEST(BadSettings, RejectedMenuCfgIsNamedOnTheConsole) {
   skusVsetky("cfg/menu.cfg", zleRozlisenia, cezVolbuRozlisenia, true);
 }
 
@@ -116,8 +113,8 @@ TEST(BadSettings, RejectedLanguageCfgAsksForTheLanguageAgain) {
   skusVsetky("cfg/language.cfg", zleJazyky, cezVolbuJazyka, false);
 }
 
-// As for cfg/menu.cfg: the chooser comes back without a word of why.
-TEST(BadSettings, DISABLED_RejectedLanguageCfgIsNamedOnTheConsole) {
+// As for cfg/menu.cfg: the chooser comes back with a word of why.
+TEST(BadSettings, RejectedLanguageCfgIsNamedOnTheConsole) {
   skusVsetky("cfg/language.cfg", zleJazyky, cezVolbuJazyka, true);
 }
 
@@ -147,11 +144,8 @@ TEST(BadSettings, CreditsColoursOutOfRangeAreSurvived) {
              false);
 }
 
-// Colours outside 0-255 reach makecol unchecked and show as other colours,
-// with no word on the console. Fix (launcher/credits.cpp,
-// citajNastavenieTitulkov): a value outside 0-255 takes the built-in colour
-// with one line naming the file, as a bad text size does.
-TEST(BadSettings, DISABLED_CreditsColoursOutOfRangeAreNamedOnTheConsole) {
+// A colour outside 0-255 takes the built-in one, with a line naming the file.
+TEST(BadSettings, CreditsColoursOutOfRangeAreNamedOnTheConsole) {
   skusVsetky("cfg/credits.cfg",
              {{"colours out of range", "-1\n256\n-100000\n999\n300\n-7\n24\n20\n"}}, doTitulkov,
              true);
@@ -164,11 +158,9 @@ TEST(BadSettings, BadScoreCfgStillShowsTheHighScore) {
   skusVsetky("cfg/score.cfg", {{"largest int", "2147483647\n"}}, doSkore, false);
 }
 
-// An unreadable or negative time shows as 0 : 0 or as negative minutes and
-// seconds, and nothing says why. Fix (launcher/high_score.cpp,
-// citajNajlepsiCas): no readable number, or one below 0, counts as no best
-// time (the not-completed text) with one line naming the file.
-TEST(BadSettings, DISABLED_BadScoreCfgIsNamedOnTheConsole) {
+// An unreadable or negative time is shown as the arithmetic gives it (0 : 0
+// for no number), with one line naming the file.
+TEST(BadSettings, BadScoreCfgIsNamedOnTheConsole) {
   skusVsetky("cfg/score.cfg", zleSkore, doSkore, true);
 }
 
