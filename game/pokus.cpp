@@ -13,6 +13,7 @@
 #include "layout.h"
 #include "misia.h"
 #include "more.h"
+#include "scenar.h"
 #include "shop.h"
 #include "spravca.h"
 #include "statistika.h"
@@ -22,22 +23,6 @@ int height = 768;
 std::atomic<int> ms{0};
 
 namespace {
-
-const char *const kUvitanie =
-    "Vitaj na palube!!!\n\nVolam sa Velmor Quellan, a ododneska som tvojim\nnadriadenym.Budes "
-    "plnit moje rozkazy,\na odmenou ti bude skvely pocit\nze si sluzil pod mojim velenim.\n\n"
-    "Zverime ti do ruk najmodernejsiu\ndnesnu ponorku so skusenou posadkou,\na ty nam predvedies, "
-    "co vies.\n\nTvojou prvou uloho bude znicit\nnepriatelsku ponorku.\n\nVela stastia!";
-const char *const kPoPrvej =
-    "VYNIKAJUCE!!!\n\nTeraz ta zavediem do obchodu,\nkde si za utrzene financie nakupis "
-    "torpeda\na navnady, pretoze vedz, ze vlada ta \nzasobovat nebude.Od nej dostanes\nakurat "
-    "100$ za kazdu ponorku,\nktoru znicis.\n\nHor sa nakupovat!!!";
-const char *const kPredDruhou =
-    "Vitam ta na dalsej misii!!!\n\nTvoj minuly vykon bol tak ohromujuci,\nze sa nasi nepriatelia "
-    "rozhodli\ndostat ta za kazdu cenu.\n\nZ nasich tajnych zdrojov vieme,\nze sa na teba plavi "
-    "pat-clenna flotila\nroznych druhov ponoriek.\nNiekolko rychlych,slabsich,\nale aj zopar "
-    "tazko ozbrojenych,\nnalozenych vybusninami.\n\nPozor na ne!!!";
-const char *const kNaKoniec = "Neskutocne!!!\n\nSkvela praca!!!";
 
 void nemozemGrafiku() { allegro_message("Nemozem nastartovat grafiku\n%s\n", allegro_error); }
 
@@ -74,20 +59,6 @@ void obchod(Ponorka &hrac) {
   hrac.SetNavnada(navnady);
 }
 
-void druhaMisiaNepriatelia(Spravca &s) {
-  struct Nepriatel {
-    double py, rychlost;
-    int zdravie, vybuch;
-  };
-  const Nepriatel flotila[] = {
-      {100, 1.0, 1000, 50}, {200, 0.3, 2000, 200}, {300, 0.5, 1500, 100},
-      {400, 0.3, 2000, 200}, {500, 1.0, 1000, 50},
-  };
-  for (const Nepriatel &n : flotila)
-    s.Pridaj(TypNepr1, 2048, n.py, n.rychlost, n.rychlost, 270, n.zdravie, n.zdravie, 0.2,
-             n.vybuch);
-}
-
 struct Beh {
   Spravca &spravca;
   BITMAP *more, *status_bar;
@@ -97,7 +68,7 @@ struct Beh {
 
 void scenar(Beh &b) {
   briefing(b.pismo, makecol(176, 128, 128), kUvitanie);
-  b.spravca.Pridaj(TypNepr1, 1024, 384, 0.3, 0.3, 270, 1500, 1500, 0.2, 100);
+  prvaMisiaNepriatel(b.spravca);
   misia(b.spravca, b.more, b.status_bar, b.hud, b.pocet_vypoctov);
   briefing(b.pismo, makecol(76, 176, 76), kPoPrvej);
   obchod(b.spravca.Hrac);

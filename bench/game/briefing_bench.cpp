@@ -19,6 +19,7 @@
 #include "briefing.h"
 #include "display.h"
 #include "drzaky.h"
+#include "scenar.h"
 
 int width = 1024;
 int height = 768;
@@ -34,13 +35,6 @@ int __wrap_alfont_text_length(ALFONT_FONT *f, const char *s);
 }
 
 namespace {
-
-// The game's welcome briefing, the first screen a player sees.
-const char kUvitanie[] =
-    "Vitaj na palube!!!\n\nVolam sa Velmor Quellan, a ododneska som tvojim\nnadriadenym.Budes "
-    "plnit moje rozkazy,\na odmenou ti bude skvely pocit\nze si sluzil pod mojim velenim.\n\n"
-    "Zverime ti do ruk najmodernejsiu\ndnesnu ponorku so skusenou posadkou,\na ty nam predvedies, "
-    "co vies.\n\nTvojou prvou uloho bude znicit\nnepriatelsku ponorku.\n\nVela stastia!";
 
 constexpr double kTik = 8;  // ms per character typed
 

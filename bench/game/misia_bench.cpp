@@ -29,6 +29,7 @@
 #include "layout.h"
 #include "misia.h"
 #include "more.h"
+#include "scenar.h"
 #include "spravca.h"
 
 extern "C" {
@@ -89,31 +90,12 @@ void ukonciMisiu(Spravca &s) {
   while (s.GetZacNepr1()) s.Uber(TypNepr1, s.GetZacNepr1());
 }
 
-// Mission 2's fleet, 1024 pixels beyond the right edge.
-struct Nepriatel {
-  double py, rychlost;
-  int zdravie, vybuch;
-};
-const Nepriatel kFlotila[] = {{100, 1.0, 1000, 50},
-                              {200, 0.3, 2000, 200},
-                              {300, 0.5, 1500, 100},
-                              {400, 0.3, 2000, 200},
-                              {500, 1.0, 1000, 50}};
-
-void pridajNepriatela(Spravca &s, const Nepriatel &n) {
-  s.Pridaj(TypNepr1, 2048, n.py, n.rychlost, n.rychlost, 270, n.zdravie, n.zdravie, 0.2, n.vybuch);
-}
-
-void pridajFlotilu(Spravca &s) {
-  for (const Nepriatel &n : kFlotila) pridajNepriatela(s, n);
-}
-
 // Keeps the fleet at five, so that the mission lasts the whole run: each
 // enemy removed is followed by the next of the fleet, beyond the right edge.
 void doplnFlotilu(Spravca &s, int &dalsi) {
   int pocet = 0;
   for (Objekt *e = s.GetZacNepr1(); e; e = e->GetDalsia()) pocet++;
-  for (; pocet < 5; pocet++) pridajNepriatela(s, kFlotila[dalsi++ % 5]);
+  for (; pocet < VELKOST_FLOTILY; pocet++) pridajLodFlotily(s, dalsi++ % VELKOST_FLOTILY);
 }
 
 // The run state as the game's start-up makes it.
@@ -166,7 +148,7 @@ void BM_Misia(benchmark::State &state) {
   install_int(dalsia, 1);
   for (auto _ : state) {
     Beh beh;
-    pridajFlotilu(beh.spravca);
+    druhaMisiaNepriatelia(beh.spravca);
     if (!drzKlavesy(true)) return state.SkipWithError("the held keys did not reach Allegro");
     meranie_ = Meranie{};
     meranie_.spravca = &beh.spravca;
