@@ -1,5 +1,6 @@
 // The game program: start-up, the fixed mission script, the statistics.
 #include <allegro.h>
+#include <malloc.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -82,6 +83,9 @@ void scenar(Beh &b) {
 }  // namespace
 
 int main() {
+  // The briefings and shops make and free screen-sized buffers; served by
+  // mmap they go back to the system instead of lingering in the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   if (!nastartuj()) return 1;
   Spravca spravca;
   spravca.Hrac.SetHealth(10000);
