@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "alfont.h"
+#include "console.h"
 #include "text.h"
 
 namespace {
@@ -120,9 +121,6 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "bench_alfont: Allegro or the text layer could not start\n");
     return 1;
   }
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return runBenchmarks(argc, argv);
 }
 END_OF_MAIN()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "console.h"
 #include "mp3_decoder.h"
 #include "tone.h"
 
@@ -40,4 +41,6 @@ BENCHMARK(DecodeOneMinute)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) {
+  return runBenchmarks(argc, argv);
+}

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 bool startInRunFolder(int system) {
   if (chdir(DRAVUNEL_RUN_DIR) != 0) {
@@ -23,6 +24,25 @@ bool startInRunFolder(int system) {
   return true;
 }
 
+namespace {
+
+// The console table, counting the runs that ended in an error: Google
+// Benchmark reports a SkipWithError but still exits with 0.
+class CountingReporter : public benchmark::ConsoleReporter {
+ public:
+  using ConsoleReporter::ConsoleReporter;
+  void ReportRuns(const std::vector<Run> &runs) override {
+    for (const Run &run : runs) failed_ += run.error_occurred;
+    ConsoleReporter::ReportRuns(runs);
+  }
+  int failed() const { return failed_; }
+
+ private:
+  int failed_ = 0;
+};
+
+}  // namespace
+
 int runBenchmarks(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
@@ -35,11 +55,18 @@ int runBenchmarks(int argc, char **argv) {
   }
   close(null);
   std::ofstream out("/dev/fd/" + std::to_string(table));
-  benchmark::ConsoleReporter reporter(isatty(table) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                    : benchmark::ConsoleReporter::OO_Tabular);
+  CountingReporter reporter(isatty(table) ? CountingReporter::OO_ColorTabular
+                                          : CountingReporter::OO_Tabular);
   reporter.SetOutputStream(&out);
   reporter.SetErrorStream(&out);
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const size_t ran = benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  if (ran == 0) {
+    fprintf(stderr, "benchmarks: no benchmark matches the filter given\n");
+    return 1;
+  }
+  if (reporter.failed() == 0) return 0;
+  fprintf(stderr, "benchmarks: %d of the runs ended in an error (shown in the table)\n",
+          reporter.failed());
+  return 1;
 }

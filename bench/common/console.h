@@ -10,5 +10,6 @@ bool startInRunFolder(int system);
 // Runs the benchmarks chosen on the command line. Their table goes to the
 // real standard output, while the game's own console lines (Pridaj and Uber
 // print two or three for every object) go to /dev/null, as they would only
-// bury the table. Returns the program's exit status.
+// bury the table. Returns the program's exit status: 1 when a benchmark
+// reported an error or none ran.
 int runBenchmarks(int argc, char **argv);

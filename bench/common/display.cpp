@@ -4,11 +4,21 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 bool setMode(benchmark::State &state, int w, int h) {
   set_color_depth(16);
   if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, w, h, 0, 0) == 0) return true;
   state.SkipWithError(allegro_error);
+  return false;
+}
+
+bool ranToTheEnd(benchmark::State &state, const std::string &screen, int taken, int wanted,
+                 const std::string &samples) {
+  if (taken >= wanted) return true;
+  const std::string why = screen + " ended after " + std::to_string(taken) + " of " +
+                          std::to_string(wanted) + " " + samples;
+  state.SkipWithError(why.c_str());
   return false;
 }
 

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "harness.h"
@@ -19,6 +20,12 @@ bool setMode(benchmark::State &state, int w, int h);
 // Whether the short runs of ctest are asked for (DRAVUNEL_BENCH_BRIEF set):
 // runs of a fixed length then take a small part of it.
 bool briefRun();
+
+// Whether the measured screen lasted until `wanted` samples (passes, frames,
+// iterations) were taken; else the benchmark fails, naming the screen and how
+// far it got.
+bool ranToTheEnd(benchmark::State &state, const std::string &screen, int taken, int wanted,
+                 const std::string &samples);
 
 using BenchClock = std::chrono::steady_clock;
 

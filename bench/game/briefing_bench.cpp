@@ -71,6 +71,7 @@ void BM_Briefing(benchmark::State &state) {
     key[KEY_ENTER] = 0;
   }
   const Meranie &m = meranie_;
+  if (!ranToTheEnd(state, "the briefing", m.pasov, m.doPasov, "passes with the whole text")) return;
   const double pisanie = millisecondsBetween(m.zaciatok, m.napisaneO);
   state.SetIterationTime(pisanie / 1000);
   state.counters["pass_median_us"] = 1000 * quantile(m.pasy, 0.5);

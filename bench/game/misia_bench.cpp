@@ -158,7 +158,8 @@ void BM_Misia(benchmark::State &state) {
     drzKlavesy(false);
   }
   remove_int(dalsia);
-  hlas(state);
+  if (ranToTheEnd(state, "the mission", meranie_.snimky, meranie_.doSnimok, "drawn iterations"))
+    hlas(state);
 }
 BENCHMARK(BM_Misia)->Arg(3000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -28,6 +28,8 @@ void __wrap__Z10ukazSnimokP6BITMAP(BITMAP *snimok);
 
 namespace {
 
+constexpr int kAnglictina = 3;  // the labels' language: English
+
 enum class Obrazovka { ziadna, menu, titulky };
 
 // What the wrapped calls observe on the screen under way.
@@ -43,7 +45,7 @@ Meranie meranie_;
 bool priprav(benchmark::State &state) {
   width = static_cast<int>(state.range(0));
   height = static_cast<int>(state.range(1));
-  SetLanguage(0);
+  SetLanguage(kAnglictina);
   if (!setMode(state, width, height)) return false;
   install_mouse();
   meranie_ = Meranie{};
@@ -51,8 +53,12 @@ bool priprav(benchmark::State &state) {
   return true;
 }
 
-void hlas(benchmark::State &state, const char *nazov) {
+// The figures, once the screen has shown all its passes or frames.
+void hlas(benchmark::State &state, const char *obrazovka, const char *nazov) {
   const Meranie &m = meranie_;
+  if (!ranToTheEnd(state, obrazovka, static_cast<int>(m.snimky.size()), m.doSnimok,
+                   std::string(nazov) + "s"))
+    return;
   state.SetIterationTime(quantile(m.snimky, 0.5) / 1000);
   state.counters[std::string(nazov) + "_median_us"] = 1000 * quantile(m.snimky, 0.5);
   state.counters[std::string(nazov) + "_p95_us"] = 1000 * quantile(m.snimky, 0.95);
@@ -70,7 +76,7 @@ void BM_HlavneMenu(benchmark::State &state) {
     meranie_.obrazovka = Obrazovka::ziadna;
     done = false;
   }
-  hlas(state, "pass");
+  hlas(state, "the main menu", "pass");
 }
 
 void BM_Credits(benchmark::State &state) {
@@ -81,7 +87,7 @@ void BM_Credits(benchmark::State &state) {
     meranie_.obrazovka = Obrazovka::ziadna;
     key[KEY_ESC] = 0;
   }
-  hlas(state, "frame");
+  hlas(state, "Credits", "frame");
   state.counters["vsync_median_us"] = 1000 * quantile(meranie_.vsynce, 0.5);
 }
 

@@ -7,16 +7,15 @@
 // should add anything. (The mission loop's own growth over 3000 iterations is
 // measured in-process by bench_misia.)
 //
-// The second run sets glibc's mmap threshold to its 128 KiB default, which
-// otherwise rises to the size of the largest block freed: the screens'
-// 1.5 MB frames then stay in the heap once released, and the resident size
-// keeps them. With the threshold held, what is left over shows.
+// DRAVUNEL_BENCH_GAME, when set, names the program to run instead of
+// ./levels: the check that a game which never reaches mission 1 fails the run.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -132,10 +131,9 @@ class Hrac {
 
 // The whole playthrough; the short run ends it soon after mission 1 starts.
 void hraj(benchmark::State &state) {
-  harness::Options moznosti{{}, false, {}};
-  if (state.range(0) != 0) moznosti.env = {{"MALLOC_MMAP_THRESHOLD_", "131072"}};
-  harness::Program hra(benchDisplay(), moznosti);
-  hra.start("./levels");
+  harness::Program hra(benchDisplay(), harness::Options{{}, false, {}});
+  const char *ina = getenv("DRAVUNEL_BENCH_GAME");
+  hra.start(ina ? ina : "./levels");
   Hrac hrac(benchDisplay(), hra);
   if (!hra.waitForLine("More sucessfully created!", 30s) || !hrac.odidZBriefingu(Hrac::more))
     return state.SkipWithError("the game did not reach mission 1");
@@ -144,6 +142,7 @@ void hraj(benchmark::State &state) {
   Vzorkovac vzorky(pid);
   std::this_thread::sleep_for(1s);
   const Pamat prva = vzorky.teraz();
+  if (prva.rss == 0) return state.SkipWithError("the game's resident memory could not be read");
   state.counters["mission1_start_kib"] = static_cast<double>(prva.rss);
   if (briefRun()) return;
   if (!hrac.bojuj(1, 150s) || !hrac.odidZBriefingu(Hrac::obchod))
@@ -165,11 +164,6 @@ void hraj(benchmark::State &state) {
 void BM_Hra(benchmark::State &state) {
   for (auto _ : state) hraj(state);
 }
-BENCHMARK(BM_Hra)
-    ->ArgName("fixed_mmap_threshold")
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(1)
-    ->Unit(benchmark::kSecond);
+BENCHMARK(BM_Hra)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
