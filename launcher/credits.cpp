@@ -176,7 +176,7 @@ void Credits() {
   {
     Bitmapa snimok(create_bitmap(width, height));
     Pismo pismo(alfont_load_font("data/fonts/credits.ttf"));
-    const NastavenieTitulkov n = citajNastavenieTitulkov("cfg/credits.cfg");
+    const NastavenieTitulkov n = citajNastavenieTitulkov(CREDITS_CFG);
     alfont_set_font_size(pismo.get(), n.pismo);
     rolujTitulky(snimok.get(), pismo.get(), n);
     show_mouse(screen);

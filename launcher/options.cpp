@@ -11,6 +11,7 @@
 #include "menu_music.h"
 #include "screen_resources.h"
 #include "spustenie.h"
+#include "texts.h"
 
 // clang-format off
 const RezimObrazovky rezimy[12] = {
