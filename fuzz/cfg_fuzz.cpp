@@ -10,11 +10,10 @@
 #include "credits.h"
 #include "fuzz_support.h"
 #include "high_score.h"
+#include "texts.h"
 
 namespace {
 
-constexpr const char *SCORE_CFG = "cfg/score.cfg";
-constexpr const char *CREDITS_CFG = "cfg/credits.cfg";
 constexpr int VYSKA = 768;
 
 void check(bool ok) {

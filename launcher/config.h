@@ -1,6 +1,6 @@
-// The launcher's settings and menu texts: cfg/menu.cfg (screen size and
-// full-screen flag), cfg/language.cfg (menu language) and the texts of the
-// six languages. Every path is relative to the working directory.
+// The launcher's settings files: the readers of cfg/menu.cfg (screen size and
+// full-screen flag) and cfg/language.cfg (menu language), and the path of
+// every file under cfg/.
 #pragma once
 
 #include <cstdio>
@@ -13,24 +13,13 @@
 extern int i;
 extern bool fullscreen;
 
-// Menu texts, filled at most once per run by SetLanguage; empty until then.
-// The labels hold at most 19 characters, the two High Score texts 59.
-constexpr int POPIS_DLZKA = 20;
-constexpr int SKORE_TEXT_DLZKA = 60;
-extern char s1[POPIS_DLZKA];       // New Game
-extern char s2[POPIS_DLZKA];       // Load Game
-extern char s4[POPIS_DLZKA];       // High Score label and title
-extern char s5[POPIS_DLZKA];       // Options label and title
-extern char s6[POPIS_DLZKA];       // Credits
-extern char s7[POPIS_DLZKA];       // Quit Game
-extern char s8[SKORE_TEXT_DLZKA];  // best-time caption
-extern char s9[SKORE_TEXT_DLZKA];  // no best time yet
-extern char s10[POPIS_DLZKA];      // Soundtrack label and title
-
+// The files under cfg/, relative to the working directory.
 constexpr const char *RUN_CFG = "cfg/run.cfg";
 constexpr const char *MENU_CFG = "cfg/menu.cfg";
 constexpr const char *LANGUAGE_CFG = "cfg/language.cfg";
 constexpr const char *LEVEL_CFG = "cfg/level.cfg";
+constexpr const char *SCORE_CFG = "cfg/score.cfg";
+constexpr const char *CREDITS_CFG = "cfg/credits.cfg";
 
 // The first-run marker written to cfg/run.cfg (only its existence is tested).
 constexpr const char *FIRST_RUN_MARKER = " $0xff#h *& @";
@@ -51,7 +40,3 @@ bool GetResolution();
 // Reads the language code from cfg/language.cfg, with its two console lines;
 // nothing when the file is missing or holds no number.
 std::optional<int> GetLanguage();
-
-// Fills the menu texts in language 1 Slovak, 2 Czech, 3 English, 4 German,
-// 5 Spanish or 6 Hungarian; any other code prints and copies nothing.
-void SetLanguage(int jazyk);

@@ -23,30 +23,33 @@ void credits_timer() {
 
 namespace {
 
-// The project is credited by role: it names nobody who did not make it.
+// The project is credited by role: it names nobody who did not make it. Only
+// lines 4, 5, 6, 10, 11, 15 and 19 are ours to fill; the four before the
+// dedication stay empty. The fonts stand with the graphics, whose letters
+// they draw, as the thanks have one line only.
 constexpr const char *textyTitulkov[] = {
     "Dravunel",
     "",
     "",
     "Programmers",
     "The Dravunel team",
-    "game, launcher, text and music layers",
+    "",
     "",
     "",
     "",
     "Graphics designer",
-    "Pictures made by the",
-    "Dravunel asset generator",
+    "The Dravunel generator; fonts DejaVu,",
+    "Open Sans, Old Standard, Routed Gothic",
     "",
     "",
     "Music & Audio by",
-    "The Dravunel asset generator",
+    "The Dravunel generator",
     "",
     "",
     "Special Thanks to",
-    "The makers of Allegro, FreeType,",
-    "mpg123, LAME and the fonts DejaVu,",
-    "Open Sans, Old Standard, Routed Gothic",
+    "Allegro, FreeType, mpg123 and LAME",
+    "",
+    "",
     "",
     "",
     "Dedicated to Velmor",
@@ -176,7 +179,7 @@ void Credits() {
   {
     Bitmapa snimok(create_bitmap(width, height));
     Pismo pismo(alfont_load_font("data/fonts/credits.ttf"));
-    const NastavenieTitulkov n = citajNastavenieTitulkov("cfg/credits.cfg");
+    const NastavenieTitulkov n = citajNastavenieTitulkov(CREDITS_CFG);
     alfont_set_font_size(pismo.get(), n.pismo);
     rolujTitulky(snimok.get(), pismo.get(), n);
     show_mouse(screen);

@@ -13,7 +13,3 @@ void LoadGame();
 
 // The exit handler: shuts Allegro down, runs the game and waits for its end.
 void levels();
-
-// Runs `program` directly (no arguments, no shell) and waits for its end;
-// one console line naming it when it cannot be started.
-void spustiACakaj(const char *program);

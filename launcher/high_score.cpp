@@ -9,6 +9,7 @@
 #include "drzaky.h"
 #include "menu_music.h"
 #include "screen_resources.h"
+#include "texts.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ RozlozenieSkore rozlozenieSkore(int W, int H) {
 
 void HighScore() {
   const RozlozenieSkore r = rozlozenieSkore(width, height);
-  const NajlepsiCas najlepsi = citajNajlepsiCas("cfg/score.cfg");
+  const NajlepsiCas najlepsi = citajNajlepsiCas(SCORE_CFG);
   Bitmapa snimok = ciernySnimok();
   const PismaSkore pisma{nacitajPismo("data/fonts/formal.ttf", r.nadpis),
                          nacitajPismo("data/fonts/credits.ttf", r.popis),

@@ -16,6 +16,7 @@
 #include "screen_resources.h"
 #include "soundtrack.h"
 #include "subory.h"
+#include "texts.h"
 
 bool done = false;
 

@@ -13,6 +13,7 @@
 #include "menu_music.h"
 #include "outgame.h"
 #include "screen_resources.h"
+#include "texts.h"
 
 namespace {
 

@@ -8,9 +8,10 @@
 #include "alfont.h"
 #include "config.h"
 #include "drzaky.h"
-#include "handover.h"
 #include "menu_music.h"
 #include "screen_resources.h"
+#include "spustenie.h"
+#include "texts.h"
 
 // clang-format off
 const RezimObrazovky rezimy[12] = {

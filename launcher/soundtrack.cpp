@@ -7,6 +7,7 @@
 #include "drzaky.h"
 #include "menu_music.h"
 #include "screen_resources.h"
+#include "texts.h"
 
 MP3FILE *music = nullptr;
 

@@ -1,8 +1,7 @@
-// The menu texts of the six languages.
+#include "texts.h"
+
 #include <cstdio>
 #include <cstring>
-
-#include "config.h"
 
 char s1[POPIS_DLZKA];
 char s2[POPIS_DLZKA];

@@ -14,6 +14,7 @@
 #include "credits.h"
 #include "display.h"
 #include "main_menu.h"
+#include "texts.h"
 
 extern "C" {
 void __real_blit(BITMAP *source, BITMAP *dest, int source_x, int source_y, int dest_x, int dest_y,

@@ -39,6 +39,10 @@ std::vector<char*> pointers(std::vector<std::string>& strings) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
+  // As from a terminal, whatever the test runner ignores (a background job
+  // of a script ignores both).
+  signal(SIGINT, SIG_DFL);
+  signal(SIGQUIT, SIG_DFL);
   if (!how.dir.empty() && chdir(how.dir.c_str()) != 0) {
     int e = errno;
     (void)!write(report, &e, sizeof e);

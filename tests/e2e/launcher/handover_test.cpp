@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
 
 #include "harness.h"
 #include "launcher_support.h"
@@ -16,11 +17,14 @@ namespace fs = std::filesystem;
 constexpr int NEW_GAME_Y = 194 + 10;
 constexpr int LOAD_GAME_Y = 232 + 10;
 
-// Replaces the game with a script that says where it runs and takes a moment.
-void nahradHru(harness::Program &program) {
+// A game that says where it runs and takes a moment.
+constexpr const char *HRA_NA_CHVILU = "echo \"game in $(pwd)\"\nsleep 1\necho \"game over\"\n";
+
+// Replaces the game with a shell script.
+void nahradHru(harness::Program &program, const std::string &skript) {
   fs::path hra = program.dir() / "levels";
   fs::remove(hra);
-  harness::writeFile(hra, "#!/bin/sh\necho \"game in $(pwd)\"\nsleep 1\necho \"game over\"\n");
+  harness::writeFile(hra, "#!/bin/sh\n" + skript);
   chmod(hra.c_str(), 0755);
 }
 
@@ -43,7 +47,7 @@ TEST(HandOver, GameRunsFromTheRunFolderAndTheLauncherWaitsForIt) {
     SCOPED_TRACE(c.nazov);
     harness::Display display;
     harness::Program program(display);
-    nahradHru(program);
+    nahradHru(program, HRA_NA_CHVILU);
     doMenu(display, program);
     display.click(520, c.y);
     ASSERT_TRUE(program.waitForLine("game in " + fs::canonical(program.dir()).string(), 10s));
@@ -55,6 +59,19 @@ TEST(HandOver, GameRunsFromTheRunFolderAndTheLauncherWaitsForIt) {
     else
       EXPECT_FALSE(fs::exists(program.dir() / "cfg/level.cfg"));
   }
+}
+
+// Ctrl-C in the terminal reaches the whole process group: it ends the game,
+// and the launcher, waiting for it, still ends with status 0.
+TEST(HandOver, CtrlCDuringTheGameEndsOnlyTheGame) {
+  harness::Display display;
+  harness::Program program(display);
+  nahradHru(program, "echo \"game in\"\nkill -INT 0\necho \"game over\"\n");
+  doMenu(display, program);
+  display.click(520, NEW_GAME_Y);
+  ASSERT_TRUE(program.waitForLine("game in", 10s));
+  EXPECT_EQ(program.waitForExit(10s), 0);
+  EXPECT_EQ(program.output().find("game over"), std::string::npos) << program.output();
 }
 
 TEST(HandOver, NewGameStartsTheRealGame) {

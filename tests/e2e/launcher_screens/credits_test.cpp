@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "harness.h"
 #include "launcher_support.h"
@@ -23,6 +24,28 @@ int hornyRiadok(const harness::Image &obraz) {
   for (int y = 0; y < obraz.height; y++)
     if (rozsahFarby(obraz, y, y, TEXT).najdeny()) return y;
   return -1;
+}
+
+// Rows that hold the text colour, top to bottom.
+std::vector<bool> riadkyTextu(const harness::Image &obraz) {
+  std::vector<bool> text(obraz.height);
+  for (int y = 0; y < obraz.height; y++) text[y] = rozsahFarby(obraz, y, y, TEXT).najdeny();
+  return text;
+}
+
+// The empty rows above the lowest line on the screen, once that line stands
+// so high (200 rows above the bottom) that no other follows it in view: then
+// it is the dedication. -1 before.
+int prazdnoNadPoslednym(const harness::Image &obraz) {
+  const std::vector<bool> text = riadkyTextu(obraz);
+  int y = obraz.height - 1;
+  while (y >= 0 && !text[y]) y--;
+  if (y < 0 || y >= obraz.height - 200) return -1;
+  // Up through the lowest line: its glyphs leave no run of 8 empty rows.
+  int prazdne = 0;
+  for (; y >= 0 && prazdne < 8; y--) prazdne = text[y] ? 0 : prazdne + 1;
+  for (; y >= 0 && !text[y]; y--) prazdne++;
+  return y < 0 ? -1 : prazdne;
 }
 
 void otvorTitulky(harness::Display &display, harness::Program &program) {
@@ -64,6 +87,13 @@ TEST(Credits, EndByThemselvesOnceTheLastLineHasLeftTheTop) {
   spustiMenu(display, program);
   otvorTitulky(display, program);
   const Clock::time_point od = Clock::now();
+  // Lines 20 to 23 are empty: more than four pitches of 35 rows stand
+  // between the last thanks and the dedication.
+  int prazdno = -1;
+  EXPECT_TRUE(program.waitForScreen(
+      [&](const harness::Image &o) { return (prazdno = prazdnoNadPoslednym(o)) >= 0; },
+      "the dedication alone at the bottom", 40s));
+  EXPECT_GT(prazdno, 4 * 35) << "empty rows above the dedication";
   // 1628 ticks of 25 ms at 768 rows and a text size of 20.
   ASSERT_TRUE(cakajNaMenu(program, 60s));
   const double trvalo = std::chrono::duration<double>(Clock::now() - od).count();

@@ -10,6 +10,7 @@
 
 #include "chooser.h"
 #include "config.h"
+#include "texts.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,10 @@
 #include "credits.h"
 
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -91,11 +92,18 @@ TEST(CreditsLayout, PitchStepAndTheTickOfTheEnd) {
   }
 }
 
-TEST(CreditsLines, HeadingsStandAtTheirIndices) {
+TEST(CreditsLines, HeadingsStandAtTheirIndicesAndOnlyTheCreditLinesHoldMore) {
   const Titulky titulky = postavTitulky(768, 35);
-  const std::pair<int, const char *> headings[] = {
+  const std::map<int, std::string> nadpisy = {
       {0, "Dravunel"},          {3, "Programmers"},        {9, "Graphics designer"},
       {14, "Music & Audio by"}, {18, "Special Thanks to"}, {24, "Dedicated to Velmor"},
   };
-  for (const auto &[i, text] : headings) EXPECT_STREQ(titulky[i].text, text) << "line " << i;
+  const std::set<int> kredity = {4, 5, 6, 10, 11, 15, 19};
+  for (int i = 0; i < 25; i++) {
+    if (nadpisy.count(i)) {
+      EXPECT_EQ(titulky[i].text, nadpisy.at(i)) << "line " << i;
+    } else if (!kredity.count(i)) {
+      EXPECT_STREQ(titulky[i].text, "") << "line " << i;
+    }
+  }
 }
