@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
 const Rgb kBrassLight = rgb(255, 232, 160);
 const Rgb kBrassDark = rgb(128, 84, 30);
 
