@@ -63,6 +63,9 @@ BITMAP *nacitajObrazok(const char *subor) {
 }
 
 fixed uholSpritu(int zakladnyUhol, double uhol) {
-  double t = uhol * 0.71111111;
+  // Headings grow without bound. Whole turns of Allegro's 256 are taken off
+  // the product, which keeps its fraction and sign, so the truncation and the
+  // picture stay as they were and itofix never sees more than a turn.
+  double t = std::fmod(uhol * 0.71111111, 256);
   return itofix(zakladnyUhol - static_cast<int>(t));
 }

@@ -84,5 +84,6 @@ class Objekt {
 BITMAP *nacitajObrazok(const char *subor);
 
 // Allegro's rotation angle for a heading: base angle minus the heading in
-// 256ths of a turn, the product rounded to a double and truncated.
+// 256ths of a turn, the product rounded to a double, less its whole turns,
+// and truncated; always within a turn of the base angle.
 fixed uholSpritu(int zakladnyUhol, double uhol);

@@ -7,6 +7,7 @@
 #include "alfont.h"
 #include "drzaky.h"
 #include "layout.h"
+#include "obrazok.h"
 #include "subory.h"
 
 std::atomic<bool> mozme_kupit{true};
@@ -46,7 +47,7 @@ void otvor(Obchod &o) {
   o.navnada = nacitajIkony("gfx/shop/navnada_unselected.tga", "gfx/shop/navnada_unactive.tga",
                            "gfx/shop/navnada_selected.tga");
   set_mouse_sprite(o.kurzor.get());
-  if (o.dok) stretch_blit(o.dok.get(), o.buffer.get(), 0, 0, 1280, 1024, 0, 0, width, height);
+  roztiahniObrazok(o.dok.get(), o.buffer.get(), 1280, 1024, 0, 0, width, height);
   const Box &p = o.r.panel;
   rectfill(o.buffer.get(), p.x1, p.y1, p.x2, p.y2, makecol(0, 0, 0));
 }
@@ -100,7 +101,7 @@ void drawTexts(const Obchod &o, const Nakup &n) {
 // Unaffordable, hovered or plain, stretched from its 400x400 area.
 void drawIcon(BITMAP *b, const Ikony &i, const Box &box, bool dostupna, int mx, int my) {
   const Bitmapa &obr = !dostupna ? i.neaktivna : box.obsahuje(mx, my) ? i.vybrana : i.volna;
-  if (obr) stretch_blit(obr.get(), b, 0, 0, 400, 400, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+  roztiahniObrazok(obr.get(), b, 400, 400, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
 }
 
 void zatvor(Obchod &o) {

@@ -5,6 +5,7 @@
 #include "config.h"
 #include "drzaky.h"
 #include "layout.h"
+#include "obrazok.h"
 #include "sleep.h"
 #include "subory.h"
 
@@ -36,7 +37,7 @@ void ciernaSekunda() {
 }
 
 void celaObrazovka(BITMAP *obrazok) {
-  if (obrazok) stretch_blit(obrazok, screen, 0, 0, 1280, 1024, 0, 0, width, height);
+  roztiahniObrazok(obrazok, screen, 1280, 1024, 0, 0, width, height);
 }
 
 // Black for 800 ms, then the logo redrawn after ever shorter pauses, for 3 s.

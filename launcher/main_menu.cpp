@@ -12,6 +12,7 @@
 #include "high_score.h"
 #include "layout.h"
 #include "menu_music.h"
+#include "obrazok.h"
 #include "options.h"
 #include "screen_resources.h"
 #include "soundtrack.h"
@@ -45,7 +46,7 @@ ZdrojeMenu::ZdrojeMenu()
       pismo(alfont_load_font("data/fonts/copperlate.ttf")) {
   set_mouse_sprite(kurzor.get());
   clear_bitmap(snimok.get());
-  if (pozadie) stretch_blit(pozadie.get(), snimok.get(), 0, 0, 1280, 1024, 0, 0, width, height);
+  roztiahniObrazok(pozadie.get(), snimok.get(), 1280, 1024, 0, 0, width, height);
   alfont_set_font_size(pismo.get(), rozlozenieMenu(width, height).pismo);
 }
 

@@ -4,6 +4,7 @@
 
 #include "config.h"
 #include "drzaky.h"
+#include "obrazok.h"
 #include "subory.h"
 
 std::atomic<int> outgame_sekundy{0};
@@ -16,6 +17,6 @@ void outgame() {
   Bitmapa dakujem(nacitajBitmapu("gfx/thanks.tga"));
   install_int(outgame_timer, 1000);
   while (outgame_sekundy < 3)
-    if (dakujem) stretch_blit(dakujem.get(), screen, 0, 0, 1280, 1024, 0, 0, width, height);
+    roztiahniObrazok(dakujem.get(), screen, 1280, 1024, 0, 0, width, height);
   remove_int(outgame_timer);
 }

@@ -4,12 +4,14 @@
 #include <X11/extensions/XTest.h>
 #include <allegro.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
 #include <thread>
 
 #include "alfont.h"
+#include "obrazok.h"
 
 using namespace std::chrono_literals;
 
@@ -34,16 +36,42 @@ void nastavSpustenie(harness::Program &program, const std::string &menu, int jaz
   harness::writeFile(program.dir() / "cfg/language.cfg", std::to_string(jazyk) + "\n");
 }
 
-std::uint16_t bodObrazka(const std::filesystem::path &obrazok, int x, int y, int W, int H) {
+namespace {
+
+using Obrazok = std::unique_ptr<BITMAP, decltype(&destroy_bitmap)>;
+
+Obrazok nacitaj(const std::filesystem::path &obrazok) {
   spustiAllegro();
-  std::unique_ptr<BITMAP, decltype(&destroy_bitmap)> zdroj(load_bitmap(obrazok.c_str(), nullptr),
-                                                           destroy_bitmap);
+  Obrazok zdroj(load_bitmap(obrazok.c_str(), nullptr), destroy_bitmap);
   if (!zdroj) throw harness::Error("cannot load " + obrazok.string());
-  std::unique_ptr<BITMAP, decltype(&destroy_bitmap)> ciel(create_bitmap(W, H), destroy_bitmap);
-  stretch_blit(zdroj.get(), ciel.get(), 0, 0, 1280, 1024, 0, 0, W, H);
+  return zdroj;
+}
+
+}  // namespace
+
+std::uint16_t bodObrazka(const std::filesystem::path &obrazok, int x, int y, int W, int H) {
+  Obrazok zdroj = nacitaj(obrazok);
+  Obrazok ciel(create_bitmap(W, H), destroy_bitmap);
+  roztiahniObrazok(zdroj.get(), ciel.get(), 1280, 1024, 0, 0, W, H);
   // Repacked: without a screen, Allegro's 16-bit order need not be the display's.
   int bod = getpixel(ciel.get(), x, y);
   return harness::rgb565(getr16(bod), getg16(bod), getb16(bod));
+}
+
+void zmenVelkostObrazka(const std::filesystem::path &obrazok, double pomer) {
+  Obrazok zdroj = nacitaj(obrazok);
+  const int w = std::max(1, static_cast<int>(zdroj->w * pomer));
+  const int h = std::max(1, static_cast<int>(zdroj->h * pomer));
+  Obrazok novy(create_bitmap(w, h), destroy_bitmap);
+  stretch_blit(zdroj.get(), novy.get(), 0, 0, zdroj->w, zdroj->h, 0, 0, w, h);
+  PALETTE paleta;
+  get_palette(paleta);
+  if (save_bitmap(obrazok.c_str(), novy.get(), paleta) != 0)
+    throw harness::Error("cannot write " + obrazok.string());
+  Obrazok zapisany = nacitaj(obrazok);
+  if (zapisany->w != w || zapisany->h != h)
+    throw harness::Error(obrazok.string() + " did not load back at " + std::to_string(w) + "x" +
+                         std::to_string(h));
 }
 
 int dlzkaPopisu(const std::filesystem::path &pismo, int velkost, const char *text) {

@@ -17,6 +17,10 @@ void nastavSpustenie(harness::Program &program, const std::string &menu, int jaz
 // at depth 16, as the launcher draws it.
 std::uint16_t bodObrazka(const std::filesystem::path &obrazok, int x, int y, int W, int H);
 
+// Writes the picture anew with Allegro's save_bitmap, scaled to `pomer` times
+// its width and height: a valid picture of another size.
+void zmenVelkostObrazka(const std::filesystem::path &obrazok, double pomer);
+
 // The width of a label in the menu font at `velkost` pixels.
 int dlzkaPopisu(const std::filesystem::path &pismo, int velkost, const char *text);
 

@@ -66,18 +66,70 @@ TEST(Pohni, MovesAlongHeadingAndRemembersDisplacement) {
   EXPECT_EQ(o.GetPrebijanie(), 2);
 }
 
+// Allegro draws an angle and the same angle a whole turn (256) on alike, so
+// angles are compared within one turn.
+int naOtocke(long long uhol) {
+  return static_cast<int>((uhol % 256 + 256) % 256);
+}
+
+TEST(SpriteAngle, AWholeTurnOnDrawsTheSamePicture) {
+  BitmapHolder sprite(solidSprite(20, 10, makecol(255, 255, 255)), destroy_bitmap);
+  rectfill(sprite.get(), 0, 0, 4, 4, makecol(255, 0, 0));  // tells the turn
+  for (int uhol : {1, 65, 129, 249}) {
+    BitmapHolder raz = blankCanvas(40, 40), dalsi = blankCanvas(40, 40);
+    rotate_sprite(raz.get(), sprite.get(), 10, 15, itofix(uhol));
+    rotate_sprite(dalsi.get(), sprite.get(), 10, 15, itofix(uhol + 256));
+    int rozdielne = 0;
+    for (int y = 0; y < 40; y++)
+      for (int x = 0; x < 40; x++)
+        rozdielne += getpixel(raz.get(), x, y) != getpixel(dalsi.get(), x, y);
+    EXPECT_EQ(rozdielne, 0) << uhol;
+  }
+}
+
 TEST(SpriteAngle, HeadingsInAllegroUnits) {
+  struct {
+    int base;
+    double uhol;
+    int angle;  // base - trunc(uhol * 0.71111111), not yet taken within a turn
+  } cases[] = {
+      {320, 90, 257},   {448, 90, 385},   {448, 270, 257},      {320, 270, 129},
+      {320, 0, 320},    {448, 0, 448},    {320, 180, 193},      {320, 360, 65},
+      {448, 450, 129},  {320, -0.5, 320}, {320, 40, 292},       {448, 320, 221},
+      {320, 720, -191}, {320, -360, 575}, {448, 45000, -31551}, {320, -45000.5, 32320},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(naOtocke(fixtoi(uholSpritu(c.base, c.uhol))), naOtocke(c.angle))
+        << c.base << " " << c.uhol;
+}
+
+// Every heading below the old overflow, whole turns and the truncation
+// included, gets the angle that base - trunc(uhol * 0.71111111) gave.
+TEST(SpriteAngle, EveryHeadingKeepsItsPicture) {
+  for (int base : {320, 448})
+    for (double uhol = -46000; uhol < 46000; uhol += 0.37) {
+      const long long predtym = base - static_cast<long long>(uhol * 0.71111111);
+      ASSERT_EQ(naOtocke(fixtoi(uholSpritu(base, uhol))), naOtocke(predtym)) << base << " " << uhol;
+    }
+}
+
+// Ten million degrees is 27777 turns and 280 degrees: the picture of 280,
+// within a turn of the base angle.
+TEST(SpriteAngle, HeadingsOfManyTurnsStayWithinATurn) {
   struct {
     int base;
     double uhol;
     int angle;
   } cases[] = {
-      {320, 90, 257},  {448, 90, 385},   {448, 270, 257}, {320, 270, 129},
-      {320, 0, 320},   {448, 0, 448},    {320, 180, 193}, {320, 360, 65},
-      {448, 450, 129}, {320, -0.5, 320}, {320, 40, 292},  {448, 320, 221},
+      {448, 1e7, 249},
+      {320, 1e7, 121},
+      {448, -1e7, 647},
+      {320, -1e7, 519},
   };
-  for (const auto &c : cases)
+  for (const auto &c : cases) {
     EXPECT_EQ(uholSpritu(c.base, c.uhol), itofix(c.angle)) << c.base << " " << c.uhol;
+    EXPECT_EQ(naOtocke(c.angle), naOtocke(fixtoi(uholSpritu(c.base, c.uhol > 0 ? 280 : -280))));
+  }
 }
 
 TEST(SpriteDraw, ImageCentredOnPosition) {
