@@ -1,5 +1,7 @@
 #include "strela.h"
 
+#include "subory.h"
+
 namespace {
 // Torpedoes and bullets gain speed once per draw, up to Max_speed.
 void zrychli(double &speed, double max_speed, double zrychlenie) {
@@ -12,7 +14,7 @@ Strela1::Strela1() {
   Prebijanie = 0;
   Otacanie = 0.5;
   Zrychlenie = 0.01;
-  Obrazok = nacitajObrazok("gfx/torpedo.tga");
+  Obrazok = nacitajBitmapu("gfx/torpedo.tga");
 }
 
 void Strela1::Nakresli() {
@@ -43,7 +45,7 @@ Strela3::Strela3() {
   Prebijanie = 0;
   Otacanie = 0.1;
   Zrychlenie = 0;
-  Obrazok = nacitajObrazok("gfx/torpedo.tga");
+  Obrazok = nacitajBitmapu("gfx/torpedo.tga");
 }
 
 void Strela3::Nakresli() {
@@ -56,7 +58,7 @@ Strela4::Strela4() {
   Prebijanie = 0;
   Otacanie = 0;
   Zrychlenie = 0.01;
-  Obrazok = nacitajObrazok("gfx/gulomet.tga");
+  Obrazok = nacitajBitmapu("gfx/gulomet.tga");
 }
 
 void Strela4::Nakresli() {
