@@ -19,7 +19,9 @@ BITMAP *nacitajBitmapu(const char *cesta) {
   return ohlasChybu(load_bitmap(cesta, nullptr), "Obrazok", cesta);
 }
 
-SAMPLE *nacitajZvuk(const char *cesta) { return ohlasChybu(load_sample(cesta), "Zvuk", cesta); }
+SAMPLE *nacitajZvuk(const char *cesta) {
+  return ohlasChybu(load_sample(cesta), "Zvuk", cesta);
+}
 
 ALFONT_FONT *nacitajPismo(const char *cesta) {
   return ohlasChybu(alfont_load_font(cesta), "Pismo", cesta);
