@@ -5,14 +5,11 @@
 #include "hodiny.h"
 #include "layout.h"
 #include "status_bar.h"
+#include "uhol.h"
 
 int kedy_vykresli = 1;
 
 namespace {
-
-constexpr double kPi = 3.14159265;
-
-double radiany(double uhol) { return uhol * kPi / 180; }
 
 bool pripraveny(Ponorka &hrac, int slot) { return hrac.GetNabijanie(slot) >= hrac.GetPrebi(slot); }
 

@@ -2,7 +2,6 @@
 #include <allegro.h>
 #include <malloc.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -10,14 +9,17 @@
 #include "alfont.h"
 #include "briefing.h"
 #include "drzaky.h"
+#include "grafika.h"
 #include "hodiny.h"
 #include "layout.h"
 #include "misia.h"
 #include "more.h"
+#include "pismo.h"
 #include "scenar.h"
 #include "shop.h"
 #include "spravca.h"
 #include "statistika.h"
+#include "subory.h"
 
 int width = 1024;
 int height = 768;
@@ -25,26 +27,11 @@ std::atomic<int> ms{0};
 
 namespace {
 
-void nemozemGrafiku() { allegro_message("Nemozem nastartovat grafiku\n%s\n", allegro_error); }
-
 // Libraries, mode, seed and clock; false when the mode cannot be set. Without
 // a system driver (no display to open) nothing else can start either, so that
 // ends the same way before the keyboard is touched.
 bool nastartuj() {
-  if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
-    nemozemGrafiku();
-    return false;
-  }
-  alfont_init();
-  install_keyboard();
-  install_mouse();
-  install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
-  set_color_depth(16);
-  if (set_gfx_mode(GFX_AUTODETECT_FULLSCREEN, width, height, 0, 0) != 0) {
-    set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-    nemozemGrafiku();
-    return false;
-  }
+  if (!spustiKniznicu() || !nastavRezim(width, height, true)) return false;
   srand(time(nullptr));
   install_int(dalsia, 1);
   ido = 0;
@@ -90,20 +77,22 @@ int main() {
   Spravca spravca;
   spravca.Hrac.SetHealth(10000);
   spravca.Hrac.SetMax_health(10000);
-  BITMAP *more = create_bitmap(1024, 768);
-  create_more(more, 1024, 768, makecol(9, 0, 26));
-  Pismo hud(alfont_load_font("data/fonts/formal.ttf"));
-  Pismo pismo(alfont_load_font("data/fonts/trebuchet.ttf"));
-  alfont_set_font_size(hud.get(), diel(SCREEN_H, 36.923076));
-  alfont_set_font_size(pismo.get(), diel(SCREEN_H, 36.923076));
-  BITMAP *status_bar = create_bitmap(SCREEN_W, diel(SCREEN_H, 10.0));
-  clear_bitmap(status_bar);
-  Beh beh{spravca, more, status_bar, hud.get(), pismo.get(), 0};
+  // Declared in reverse of their release: the sea, the status bar, the
+  // fonts, then the manager. Made in the order the run needs them.
+  Pismo hud, pismo;
+  Bitmapa status_bar;
+  Bitmapa more(create_bitmap(1024, 768));
+  create_more(more.get(), 1024, 768, makecol(9, 0, 26));
+  hud.reset(nacitajPismo("data/fonts/formal.ttf"));
+  pismo.reset(nacitajPismo("data/fonts/trebuchet.ttf"));
+  alfont_set_font_size(hud.get(), standardnePismo(SCREEN_H));
+  alfont_set_font_size(pismo.get(), standardnePismo(SCREEN_H));
+  status_bar.reset(create_bitmap(SCREEN_W, diel(SCREEN_H, 10.0)));
+  clear_bitmap(status_bar.get());
+  Beh beh{spravca, more.get(), status_bar.get(), hud.get(), pismo.get(), 0};
   scenar(beh);
   printf("%s", statistika(beh.pocet_vypoctov, ido, spravca.Hrac.GetHealth()).c_str());
   fflush(stdout);  // the last line has no line break: out now, before any shut-down report
-  destroy_bitmap(more);
-  destroy_bitmap(status_bar);
   return 0;
 }
 END_OF_MAIN()

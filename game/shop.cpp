@@ -8,6 +8,7 @@
 #include "drzaky.h"
 #include "layout.h"
 #include "obrazok.h"
+#include "pismo.h"
 #include "subory.h"
 
 std::atomic<bool> mozme_kupit{true};
@@ -35,9 +36,9 @@ Ikony nacitajIkony(const char *volna, const char *neaktivna, const char *vybrana
 }
 
 void otvor(Obchod &o) {
-  o.copperlate.reset(alfont_load_font("data/fonts/copperlate.ttf"));
-  o.formal.reset(alfont_load_font("data/fonts/formal.ttf"));
-  alfont_set_font_size(o.copperlate.get(), diel(height, 36.923076));
+  o.copperlate.reset(nacitajPismo("data/fonts/copperlate.ttf"));
+  o.formal.reset(nacitajPismo("data/fonts/formal.ttf"));
+  alfont_set_font_size(o.copperlate.get(), standardnePismo(height));
   alfont_set_font_size(o.formal.get(), height / 30);
   o.buffer.reset(create_bitmap(width, height));
   o.dok.reset(nacitajBitmapu("gfx/shop/dock.tga"));

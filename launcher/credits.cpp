@@ -178,7 +178,7 @@ void Credits() {
   install_int(credits_timer, 25);
   {
     Bitmapa snimok(create_bitmap(width, height));
-    Pismo pismo(alfont_load_font("data/fonts/credits.ttf"));
+    Pismo pismo(nacitajPismo("data/fonts/credits.ttf"));
     const NastavenieTitulkov n = citajNastavenieTitulkov(CREDITS_CFG);
     alfont_set_font_size(pismo.get(), n.pismo);
     rolujTitulky(snimok.get(), pismo.get(), n);

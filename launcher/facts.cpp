@@ -8,6 +8,7 @@
 #include "briefing.h"
 #include "drzaky.h"
 #include "menu_music.h"
+#include "subory.h"
 
 // The briefing's tick count, as each program that shows the briefing defines it.
 std::atomic<int> ms{0};
@@ -35,7 +36,7 @@ const char VELMOR_FAKTY[] =
 
 void VelmorFacts() {
   close_menu_music();
-  Pismo pismo(alfont_load_font("data/fonts/trebuchet.ttf"));
+  Pismo pismo(nacitajPismo("data/fonts/trebuchet.ttf"));
   briefing(pismo.get(), makecol(128, 182, 182), VELMOR_FAKTY);
   pismo.reset();
   change_function = true;

@@ -43,7 +43,7 @@ ZdrojeMenu::ZdrojeMenu()
       snimok(create_bitmap(width, height)),
       nadZvuk(nacitajZvuk("sfx/menu/b1.wav")),
       klikZvuk(nacitajZvuk("sfx/menu/b1_c.wav")),
-      pismo(alfont_load_font("data/fonts/copperlate.ttf")) {
+      pismo(nacitajPismo("data/fonts/copperlate.ttf")) {
   set_mouse_sprite(kurzor.get());
   clear_bitmap(snimok.get());
   roztiahniObrazok(pozadie.get(), snimok.get(), 1280, 1024, 0, 0, width, height);

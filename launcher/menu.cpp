@@ -4,10 +4,9 @@
 #include <cstdio>
 #include <optional>
 
-#include "alfont.h"
 #include "chooser.h"
 #include "config.h"
-#include "graphics.h"
+#include "grafika.h"
 #include "intro.h"
 #include "main_menu.h"
 #include "menu_music.h"
@@ -51,22 +50,12 @@ bool nacitajNastavenia() {
   return true;
 }
 
-bool spustiKniznicu() {
-  if (!spustiAllegro()) return false;
-  alfont_init();
-  install_keyboard();
-  install_mouse();
-  install_timer();
-  install_sound(DIGI_AUTODETECT, MIDI_NONE, nullptr);
-  set_color_depth(16);
-  return nastavRezim();
-}
-
 }  // namespace
 
 int main() {
   prveSpustenie();
-  if (!nacitajNastavenia() || !spustiKniznicu()) return 1;
+  if (!nacitajNastavenia() || !spustiKniznicu() || !nastavRezim(width, height, fullscreen))
+    return 1;
   intro();
   baywatch = otvorHudbu(MENU_MUSIC_FILE);
   ZdrojeMenu zdroje;

@@ -3,17 +3,6 @@
 #include <cstdio>
 
 #include "config.h"
-#include "layout.h"
-
-int standardnePismo(int H) {
-  return diel(H, 36.923076);
-}
-
-Pismo nacitajPismo(const char *subor, int velkost) {
-  Pismo pismo(alfont_load_font(subor));
-  alfont_set_font_size(pismo.get(), velkost);
-  return pismo;
-}
 
 MP3FILE *otvorHudbu(const char *subor) {
   MP3FILE *hudba = open_mp3_file(subor);

@@ -1,18 +1,14 @@
-// What the screens behind the menu buttons share: the standard text size, a
-// font loaded at its size, music that names a missing file, the frame copy.
+// What the screens behind the menu buttons share: the standard text size and
+// fonts loaded at a size (from the shared folder), music that names a missing
+// file, the frame copy.
 #pragma once
 
 #include <allegro.h>
 
-#include "alfont.h"
 #include "drzaky.h"
 #include "mp3file.h"
-
-// The standard text size of the screens: H / 36.923076 at extended precision.
-int standardnePismo(int H);
-
-// The font at `velkost` pixels; null, with one console line, when it is missing.
-Pismo nacitajPismo(const char *subor, int velkost);
+#include "pismo.h"
+#include "subory.h"
 
 // The music file opened for streaming; null, with one console line naming
 // the file, when it cannot be streamed.

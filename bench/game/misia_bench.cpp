@@ -29,6 +29,7 @@
 #include "layout.h"
 #include "misia.h"
 #include "more.h"
+#include "pismo.h"
 #include "scenar.h"
 #include "spravca.h"
 
@@ -110,7 +111,7 @@ struct Beh {
     spravca.Hrac.SetHealth(10000);
     spravca.Hrac.SetMax_health(10000);
     create_more(more.get(), 1024, 768, makecol(9, 0, 26));
-    alfont_set_font_size(hud.get(), diel(SCREEN_H, 36.923076));
+    alfont_set_font_size(hud.get(), standardnePismo(SCREEN_H));
     clear_bitmap(status_bar.get());
   }
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "spravca.h"
+#include "uhol.h"
 #include "world.h"
 
 namespace {
@@ -40,7 +41,7 @@ void BM_RadVybuchov(benchmark::State &state) {
   Spravca s;
   naplnSvet(s, n);
   s.Hrac.Ovladanie();
-  const double u = s.Hrac.GetUhol() * 3.14159265 / 180;
+  const double u = radiany(s.Hrac.GetUhol());
   for (auto _ : state) {
     for (int k = 2; k <= 19; k++)
       s.Pridaj(TypVybuch1, s.Hrac.GetVx() + sin(u) * (50 * k), s.Hrac.GetVy() + cos(u) * (50 * k),

@@ -6,6 +6,7 @@
 #include "nepriatelia.h"
 #include "objekt.h"
 #include "strela.h"
+#include "subory.h"
 #include "vybuch.h"
 #include "world_support.h"
 
@@ -173,12 +174,19 @@ TEST(SpriteDraw, MissingImageDrawsNothing) {
   EXPECT_TRUE(paintedBox(b.get()).empty());
 }
 
+// Every bullet loads its own sprite: a missing file is named once per run,
+// whichever loader is asked, on the console.
 TEST(SpriteDraw, MissingFileReportedOnce) {
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(nacitajObrazok("gfx/nonexistent-once.tga"), nullptr);
-  EXPECT_EQ(nacitajObrazok("gfx/nonexistent-once.tga"), nullptr);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "Obrazok gfx/nonexistent-once.tga sa neda nacitat\n");
+  testing::internal::CaptureStdout();
+  for (int i = 0; i < 2; i++) {
+    EXPECT_EQ(nacitajBitmapu("gfx/nonexistent-once.tga"), nullptr);
+    EXPECT_EQ(nacitajZvuk("sfx/nonexistent-once.wav"), nullptr);
+    EXPECT_EQ(nacitajPismo("data/fonts/nonexistent-once.ttf"), nullptr);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Obrazok gfx/nonexistent-once.tga sa neda nacitat\n"
+            "Zvuk sfx/nonexistent-once.wav sa neda nacitat\n"
+            "Pismo data/fonts/nonexistent-once.ttf sa neda nacitat\n");
 }
 
 TEST(SpriteDraw, TorpedoAndBulletAccelerateUpToCap) {

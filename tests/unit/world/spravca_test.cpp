@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "nepriatelia.h"
 #include "spravca.h"
+#include "strela.h"
 #include "world_support.h"
 
 namespace {
@@ -30,6 +32,20 @@ void expectLinked(Objekt *zac, Objekt *kon) {
     EXPECT_EQ(dopredu.back(), kon);
   }
 }
+
+// The sprite files are not in the tests' folder; each is named once per run,
+// so every kind is made once before any test reads the manager's console.
+class SpritySuNahlasene : public testing::Environment {
+  void SetUp() override {
+    testing::internal::CaptureStdout();
+    Nepr1 nepriatel;
+    Strela1 torpedo;
+    Strela4 gulka;
+    Ponorka hrac;
+    testing::internal::GetCapturedStdout();
+  }
+};
+testing::Environment *const sprity = testing::AddGlobalTestEnvironment(new SpritySuNahlasene);
 
 std::string vystup(const std::function<void()> &f) {
   testing::internal::CaptureStdout();

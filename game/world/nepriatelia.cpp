@@ -1,10 +1,12 @@
 #include "nepriatelia.h"
 
+#include "subory.h"
+
 Nepr1::Nepr1() {
   Reload = 500;
   Prebijanie = 0;
   Otacanie = 0.1;
-  Obrazok = nacitajObrazok("gfx/submarine/nepriatel.tga");
+  Obrazok = nacitajBitmapu("gfx/submarine/nepriatel.tga");
 }
 
 void Nepr1::Nakresli() {

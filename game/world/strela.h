@@ -4,10 +4,19 @@
 
 #include "objekt.h"
 
-class Strela1 : public Objekt {
+// The homing torpedo, the player's and the enemy's alike but for their
+// reload, turn rate and acceleration: the same sprite, drawn the same way.
+class Torpedo : public Objekt {
+ public:
+  void Nakresli() override;
+
+ protected:
+  Torpedo(int reload, double otacanie, double zrychlenie);
+};
+
+class Strela1 : public Torpedo {
  public:
   Strela1();
-  void Nakresli() override;
 };
 
 class Strela2 : public Objekt {
@@ -16,10 +25,9 @@ class Strela2 : public Objekt {
   void Nakresli() override;
 };
 
-class Strela3 : public Objekt {
+class Strela3 : public Torpedo {
  public:
   Strela3();
-  void Nakresli() override;
 };
 
 class Strela4 : public Objekt {

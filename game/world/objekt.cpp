@@ -1,9 +1,8 @@
 #include "objekt.h"
 
 #include <cmath>
-#include <cstdio>
-#include <set>
-#include <string>
+
+#include "uhol.h"
 
 Objekt::Objekt()
     : Px(0),
@@ -32,7 +31,7 @@ Objekt::~Objekt() {
 void Objekt::Nakresli() {}
 
 void Objekt::Pohni() {
-  double r = Uhol * 3.14159265 / 180;
+  double r = radiany(Uhol);
   Sx = sin(r) * Speed;
   Sy = cos(r) * Speed;
   Px = Px + Sx;
@@ -50,16 +49,6 @@ void Objekt::Pohni() {
 void Objekt::kresliOtoceny(int zakladnyUhol, int x, int y) {
   if (Bitmap == nullptr || Obrazok == nullptr) return;
   rotate_sprite(Bitmap, Obrazok, x, y, uholSpritu(zakladnyUhol, Uhol));
-}
-
-BITMAP *nacitajObrazok(const char *subor) {
-  BITMAP *obrazok = load_bitmap(subor, nullptr);
-  if (obrazok == nullptr) {
-    // Every bullet loads its own copy: say it once per file, not per object.
-    static std::set<std::string> nahlasene;
-    if (nahlasene.insert(subor).second) fprintf(stderr, "Obrazok %s sa neda nacitat\n", subor);
-  }
-  return obrazok;
 }
 
 fixed uholSpritu(int zakladnyUhol, double uhol) {

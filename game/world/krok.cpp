@@ -3,6 +3,7 @@
 
 #include "layout.h"
 #include "spravca.h"
+#include "uhol.h"
 
 int ked_vykresli = 1;
 
@@ -27,7 +28,7 @@ void Spravca::Najblizsi(Objekt *od, Objekt *zac, double &x, double &y, double &n
 // then keeping the heading.
 int Spravca::Vyber_smer(double x, double y, double cx, double cy, double uhol, double otacanie) {
   auto sonda = [&](double h) {
-    double a = h * 3.14159265 / 180;
+    double a = radiany(h);
     return vzdialSpravca(cx, cy, x + 0.1 * sin(a), y + 0.1 * cos(a));
   };
   double plus = sonda(uhol + otacanie), rovno = sonda(uhol), minus = sonda(uhol - otacanie);

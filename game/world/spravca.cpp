@@ -13,22 +13,9 @@ double vzdialSpravca(double x1, double y1, double x2, double y2) {
 }
 
 namespace {
-Objekt *vytvor(int typ) {
-  switch (typ) {
-    case TypNepr1:
-      return new Nepr1();
-    case TypStrela1:
-      return new Strela1();
-    case TypStrela2:
-      return new Strela2();
-    case TypStrela3:
-      return new Strela3();
-    case TypStrela4:
-      return new Strela4();
-    case TypVybuch1:
-      return new Vybuch1();
-  }
-  return nullptr;
+template <class T>
+Objekt *vytvor() {
+  return new T();
 }
 
 void zmazZoznam(Objekt *zac) {
@@ -40,6 +27,21 @@ void zmazZoznam(Objekt *zac) {
 }
 }  // namespace
 
+const Spravca::Druh Spravca::druhy[6] = {
+    {TypNepr1, &Spravca::ZacNepr1, &Spravca::KonNepr1, vytvor<Nepr1>},
+    {TypVybuch1, &Spravca::ZacVybuch1, &Spravca::KonVybuch1, vytvor<Vybuch1>},
+    {TypStrela1, &Spravca::ZacStrela1, &Spravca::KonStrela1, vytvor<Strela1>},
+    {TypStrela2, &Spravca::ZacStrela2, &Spravca::KonStrela2, vytvor<Strela2>},
+    {TypStrela3, &Spravca::ZacStrela3, &Spravca::KonStrela3, vytvor<Strela3>},
+    {TypStrela4, &Spravca::ZacStrela4, &Spravca::KonStrela4, vytvor<Strela4>},
+};
+
+const Spravca::Druh *Spravca::druh(int typ) {
+  for (const Druh &d : druhy)
+    if (d.typ == typ) return &d;
+  return nullptr;
+}
+
 Spravca::Spravca() {
   Buffer = create_bitmap(1024, 768);
   if (Buffer == nullptr) fprintf(stderr, "Spravca: nemozem vytvorit Buffer 1024x768\n");
@@ -47,59 +49,31 @@ Spravca::Spravca() {
 }
 
 Spravca::~Spravca() {
-  zmazZoznam(ZacNepr1);
-  zmazZoznam(ZacVybuch1);
-  zmazZoznam(ZacStrela1);
-  zmazZoznam(ZacStrela2);
-  zmazZoznam(ZacStrela3);
-  zmazZoznam(ZacStrela4);
+  for (const Druh &d : druhy) zmazZoznam(this->*d.zac);
   // Nothing draws after this: the player is destroyed next and only frees its image.
   destroy_bitmap(Buffer);
 }
 
-bool Spravca::zoznam(int typ, Objekt **&zac, Objekt **&kon) {
-  switch (typ) {
-    case TypNepr1:
-      zac = &ZacNepr1, kon = &KonNepr1;
-      return true;
-    case TypStrela1:
-      zac = &ZacStrela1, kon = &KonStrela1;
-      return true;
-    case TypStrela2:
-      zac = &ZacStrela2, kon = &KonStrela2;
-      return true;
-    case TypStrela3:
-      zac = &ZacStrela3, kon = &KonStrela3;
-      return true;
-    case TypStrela4:
-      zac = &ZacStrela4, kon = &KonStrela4;
-      return true;
-    case TypVybuch1:
-      zac = &ZacVybuch1, kon = &KonVybuch1;
-      return true;
-  }
-  return false;
-}
-
 void Spravca::Pridaj(int typ, double px, double py, double speed, double max_speed, double uhol,
                      int health, int max_health, double otacanie, int vybuch) {
-  Objekt **zac, **kon;
-  if (!zoznam(typ, zac, kon)) {
+  const Druh *d = druh(typ);
+  if (d == nullptr) {
     printf("Zadal si objekt, ktory neexistuje vo funkcii pridaj\n");
     return;
   }
-  Objekt *o = vytvor(typ);
+  Objekt *&zac = this->*d->zac, *&kon = this->*d->kon;
+  Objekt *o = d->vytvor();
   printf("Objekt %d", typ);
   o->SetBitmap(Buffer);
-  if (*zac == nullptr) {
+  if (zac == nullptr) {
     o->SetDalsia(nullptr);
     o->SetPredosla(nullptr);
-    *zac = *kon = o;
+    zac = kon = o;
     printf("  PRVY\n");
   } else {
-    (*kon)->SetDalsia(o);
-    o->SetPredosla(*kon);
-    *kon = o;
+    kon->SetDalsia(o);
+    o->SetPredosla(kon);
+    kon = o;
     printf("  INY\n");
   }
   o->SetPx(px);
@@ -152,8 +126,8 @@ void Spravca::Uber(int typ, Objekt *objekt) {
     printf("Nepokusaj sa vymazat Objekt typu %d ktory nie je\n", typ);
     return;
   }
-  Objekt **zac, **kon;
-  if (!zoznam(typ, zac, kon) || !jeVZozname(*zac, objekt)) {
+  const Druh *d = druh(typ);
+  if (d == nullptr || !jeVZozname(this->*d->zac, objekt)) {
     // Unlinking it from the wrong list would break both lists.
     printf("Objekt nie je v zozname typu %d\n", typ);
     return;
@@ -167,11 +141,11 @@ void Spravca::Uber(int typ, Objekt *objekt) {
   if (predosla != nullptr)
     predosla->SetDalsia(dalsia);
   else
-    *zac = dalsia;
+    this->*d->zac = dalsia;
   if (dalsia != nullptr)
     dalsia->SetPredosla(predosla);
   else
-    *kon = predosla;
+    this->*d->kon = predosla;
   delete objekt;
   printf("%d%d", predosla != nullptr, dalsia != nullptr);
   if (typ == TypNepr1) Hrac.SetMoney(Hrac.GetMoney() + 100);

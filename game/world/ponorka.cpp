@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "subory.h"
+#include "uhol.h"
+
 namespace {
 const char *const ObrazokVpravo = "gfx/submarine/sub_player_right.tga";
 const char *const ObrazokVlavo = "gfx/submarine/sub_player_left.tga";
@@ -31,7 +34,7 @@ Ponorka::Ponorka()
   Bitmap = screen;
   Prebijanie = 0;
   Reload = 100;
-  Obrazok = nacitajObrazok(ObrazokVpravo);
+  Obrazok = nacitajBitmapu(ObrazokVpravo);
 }
 
 void Ponorka::Maxspeed() {
@@ -119,14 +122,14 @@ void Ponorka::obrat() {
 
 void Ponorka::otocObrazok(const char *subor, double novyStav) {
   destroy_bitmap(Obrazok);
-  Obrazok = nacitajObrazok(subor);
+  Obrazok = nacitajBitmapu(subor);
   Max_obrat = novyStav;
   Uhol = 360 - Uhol;
 }
 
 // The bow point, 50 pixels ahead of the hull centre, before this step's move.
 void Ponorka::predok() {
-  double u = Uhol * 3.14159265 / 180;
+  double u = radiany(Uhol);
   Vx = Px + 50 * sin(u);
   Vx = (Vx - 50) - Otacanie / 90;
   Vy = Py + 50 * cos(u);

@@ -79,10 +79,6 @@ class Objekt {
   void kresliOtoceny(int zakladnyUhol, int x, int y);
 };
 
-// Loads a sprite image without a palette; a file that cannot be loaded gives
-// null (not drawn) and is reported once on the error stream.
-BITMAP *nacitajObrazok(const char *subor);
-
 // Allegro's rotation angle for a heading: base angle minus the heading in
 // 256ths of a turn, the product rounded to a double, less its whole turns,
 // and truncated; always within a turn of the base angle.

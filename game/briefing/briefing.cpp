@@ -68,7 +68,7 @@ void briefing(ALFONT_FONT *font, int farba, const char *text) {
   alfont_set_font_size(font, r.pismo);
   int ukazane = 0;
   Pulz pulz;
-  Pismo vyzva(alfont_load_font("data/fonts/copperlate.ttf"));
+  Pismo vyzva(nacitajPismo("data/fonts/copperlate.ttf"));
   alfont_set_font_size(vyzva.get(), r.vyzva);
   Zvuk beat(nacitajZvuk("sfx/briefing/beat.wav"));
   Bitmapa buffer(create_bitmap(width, height));

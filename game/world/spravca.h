@@ -82,8 +82,17 @@ class Spravca {
   BITMAP *Buffer;  // the 1024x768 playfield, used directly by the game program
 
  private:
-  // The head and tail fields of a type code's list; false for an unknown code.
-  bool zoznam(int typ, Objekt **&zac, Objekt **&kon);
+  // What a type code stands for: its list and how an object of it is made.
+  struct Druh {
+    TypObjektu typ;
+    Objekt *Spravca::*zac;
+    Objekt *Spravca::*kon;
+    Objekt *(*vytvor)();
+  };
+  // Every code, in the order the destructor empties their lists.
+  static const Druh druhy[6];
+  // The code's entry; null for an unknown code.
+  static const Druh *druh(int typ);
   void plosneZasahy(Objekt *vybuch);
   void zasiahni(Objekt *ciel, double vzdialenost, int polomer);
   void zasiahniHraca(double ex, double ey, int polomer);

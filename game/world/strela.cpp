@@ -1,5 +1,7 @@
 #include "strela.h"
 
+#include "subory.h"
+
 namespace {
 // Torpedoes and bullets gain speed once per draw, up to Max_speed.
 void zrychli(double &speed, double max_speed, double zrychlenie) {
@@ -7,18 +9,20 @@ void zrychli(double &speed, double max_speed, double zrychlenie) {
 }
 }  // namespace
 
-Strela1::Strela1() {
-  Reload = 2000;
+Torpedo::Torpedo(int reload, double otacanie, double zrychlenie) {
+  Reload = reload;
   Prebijanie = 0;
-  Otacanie = 0.5;
-  Zrychlenie = 0.01;
-  Obrazok = nacitajObrazok("gfx/torpedo.tga");
+  Otacanie = otacanie;
+  Zrychlenie = zrychlenie;
+  Obrazok = nacitajBitmapu("gfx/torpedo.tga");
 }
 
-void Strela1::Nakresli() {
+void Torpedo::Nakresli() {
   kresliOtoceny(320, static_cast<int>(Px) - 10, static_cast<int>(Py) - 5);
   zrychli(Speed, Max_speed, Zrychlenie);
 }
+
+Strela1::Strela1() : Torpedo(2000, 0.5, 0.01) {}
 
 Strela2::Strela2() {
   Reload = 3000;
@@ -38,25 +42,14 @@ void Strela2::Nakresli() {
   Speed = d * Max_speed / Max_health / 4;
 }
 
-Strela3::Strela3() {
-  Reload = 2500;
-  Prebijanie = 0;
-  Otacanie = 0.1;
-  Zrychlenie = 0;
-  Obrazok = nacitajObrazok("gfx/torpedo.tga");
-}
-
-void Strela3::Nakresli() {
-  kresliOtoceny(320, static_cast<int>(Px) - 10, static_cast<int>(Py) - 5);
-  zrychli(Speed, Max_speed, Zrychlenie);
-}
+Strela3::Strela3() : Torpedo(2500, 0.1, 0) {}
 
 Strela4::Strela4() {
   Reload = 500;
   Prebijanie = 0;
   Otacanie = 0;
   Zrychlenie = 0.01;
-  Obrazok = nacitajObrazok("gfx/gulomet.tga");
+  Obrazok = nacitajBitmapu("gfx/gulomet.tga");
 }
 
 void Strela4::Nakresli() {

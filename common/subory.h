@@ -1,0 +1,16 @@
+// Loading pictures, sounds and fonts of the run folder. A file that cannot be
+// read gives null and is named on the console once per run (a sprite is
+// loaded per object, so a report per call would flood); the screen then runs
+// on without it.
+#pragma once
+
+#include <allegro.h>
+
+#include "alfont.h"
+#include "drzaky.h"
+
+BITMAP *nacitajBitmapu(const char *cesta);
+SAMPLE *nacitajZvuk(const char *cesta);
+ALFONT_FONT *nacitajPismo(const char *cesta);
+// The font, held, at `velkost` pixels.
+Pismo nacitajPismo(const char *cesta, int velkost);
