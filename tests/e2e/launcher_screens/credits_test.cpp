@@ -26,8 +26,9 @@ int hornyRiadok(const harness::Image &obraz) {
 }
 
 void otvorTitulky(harness::Display &display, harness::Program &program) {
-  klikni(display, POPIS_X, CREDITS_Y);
-  ASSERT_TRUE(program.waitForPixel(5, 5, POZADIE, 5s));
+  ASSERT_TRUE(klikni(display, POPIS_X, CREDITS_Y, [&program](harness::Millis cas) {
+    return program.waitForPixel(5, 5, POZADIE, cas);
+  }));
 }
 
 TEST(Credits, LinesScrollToTheirMusicAndAKeyEndsThem) {
@@ -50,8 +51,7 @@ TEST(Credits, LinesScrollToTheirMusicAndAKeyEndsThem) {
   for (unsigned long kluc : {XK_Escape, XK_space, XK_Return}) {
     SCOPED_TRACE(kluc);
     if (kluc != XK_Escape) otvorTitulky(display, program);
-    display.holdKey(kluc);
-    ASSERT_TRUE(cakajNaNavrat(program));
+    ASSERT_TRUE(vratSa(display, program, kluc));
   }
   EXPECT_TRUE(znie(program, MENU_HZ, 2s)) << "the menu music again";
   EXPECT_TRUE(program.running());
