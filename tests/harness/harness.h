@@ -95,6 +95,12 @@ class Display {
   // Moves to (x, y), presses, holds, releases.
   void click(int x, int y, int button = 1, Millis hold = 100ms);
 
+  // A top-level window shown on the screen: its origin and size.
+  struct Window {
+    int x, y, width, height;
+  };
+  std::vector<Window> windows();
+
   std::uint16_t pixel(int x, int y);
   Image capture(int x, int y, int width, int height);
   Image captureScreen();
