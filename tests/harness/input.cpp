@@ -20,8 +20,8 @@ testing::AssertionResult giveUntilSeen(const std::function<void()>& press, const
 
 testing::AssertionResult holdKeyUntil(Display& display, unsigned long keysym, const Effect& effect,
                                       Millis patience) {
-  return giveUntilSeen([&] { display.keyDown(keysym); }, effect,
-                       [&] { display.keyUp(keysym); }, patience);
+  return giveUntilSeen([&] { display.keyDown(keysym); }, effect, [&] { display.keyUp(keysym); },
+                       patience);
 }
 
 testing::AssertionResult tapKeyUntil(Display& display, unsigned long keysym, const Effect& effect,

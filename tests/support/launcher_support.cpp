@@ -96,7 +96,9 @@ constexpr harness::Millis OKNO_VOLBY = 60s;  // a loaded machine starts the wind
 
 // Both choosers clear their window to a light grey (a palette colour at
 // depth 8) on the black screen.
-bool sedaOkna(std::uint16_t bod) { return bod != 0; }
+bool sedaOkna(std::uint16_t bod) {
+  return bod != 0;
+}
 
 struct Rozlisenie {
   int y;  // the row's label
@@ -134,13 +136,15 @@ void vyberRozlisenie(harness::Display &display, harness::Program &program, int r
   ASSERT_TRUE(oknoRozlisenia(program));
   MysOkna mys(display, 200, 300);
   ASSERT_TRUE(mys.klikni(100, ROZLISENIA[riadok - 1].y, vybranyRiadok(program, riadok)));
-  ASSERT_TRUE(mys.klikni(100, 260, zapisany(program, "cfg/menu.cfg", ROZLISENIA[riadok - 1].subor)));
+  ASSERT_TRUE(
+      mys.klikni(100, 260, zapisany(program, "cfg/menu.cfg", ROZLISENIA[riadok - 1].subor)));
 }
 
 void vyberJazyk(harness::Display &display, harness::Program &program, int x, int y, int jazyk) {
   ASSERT_TRUE(program.waitForPixel(290, 140, sedaOkna, "the language window", OKNO_VOLBY));
   MysOkna mys(display, 300, 150);
-  ASSERT_TRUE(mys.klikni(x, y, zapisany(program, "cfg/language.cfg", std::to_string(jazyk) + "\n")));
+  ASSERT_TRUE(
+      mys.klikni(x, y, zapisany(program, "cfg/language.cfg", std::to_string(jazyk) + "\n")));
 }
 
 testing::AssertionResult preskocIntro(harness::Display &display, harness::Program &program) {

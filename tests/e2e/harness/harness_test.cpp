@@ -42,14 +42,12 @@ TEST_P(ToneProgram, ShowsItsColourPlaysItsToneAndExitsOnEnter) {
   ASSERT_TRUE(tone.waitForScreen(allOrange, "the whole screen to be orange", 10s));
 
   std::this_thread::sleep_for(1500ms);
-  ASSERT_TRUE(clickUntil(display, 300, 200, [&](Millis t) {
-    return tone.waitForLine("tone: click at 300 200", t);
-  }));
+  ASSERT_TRUE(clickUntil(display, 300, 200,
+                         [&](Millis t) { return tone.waitForLine("tone: click at 300 200", t); }));
   double playedUntil = tone.audio().seconds();
 
-  ASSERT_TRUE(tapKeyUntil(display, XK_Return, [&](Millis t) {
-    return tone.waitForLine("tone: stopped", t);
-  }));
+  ASSERT_TRUE(tapKeyUntil(display, XK_Return,
+                          [&](Millis t) { return tone.waitForLine("tone: stopped", t); }));
   double stoppedAt = tone.audio().seconds();
   EXPECT_EQ(tone.waitForExit(10s), 0) << tone.output();
 

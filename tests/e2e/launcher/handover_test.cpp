@@ -46,9 +46,8 @@ TEST(HandOver, GameRunsFromTheRunFolderAndTheLauncherWaitsForIt) {
     nahradHru(program);
     doMenu(display, program);
     const std::string hra = "game in " + fs::canonical(program.dir()).string();
-    ASSERT_TRUE(harness::clickUntil(display, 520, c.y, [&](harness::Millis cas) {
-      return program.waitForLine(hra, cas);
-    }));
+    ASSERT_TRUE(harness::clickUntil(
+        display, 520, c.y, [&](harness::Millis cas) { return program.waitForLine(hra, cas); }));
     EXPECT_TRUE(program.running());
     ASSERT_TRUE(program.waitForLine("game over", 5s));
     EXPECT_EQ(program.waitForExit(5s), 0);
@@ -63,9 +62,10 @@ TEST(HandOver, NewGameStartsTheRealGame) {
   harness::Display display;
   harness::Program program(display);
   doMenu(display, program);
-  EXPECT_TRUE(harness::clickUntil(display, 520, NEW_GAME_Y, [&](harness::Millis cas) {
-    return program.waitForLine("More sucessfully created!", cas);
-  }, 30s));
+  EXPECT_TRUE(harness::clickUntil(
+      display, 520, NEW_GAME_Y,
+      [&](harness::Millis cas) { return program.waitForLine("More sucessfully created!", cas); },
+      30s));
   EXPECT_EQ(harness::readFile(program.dir() / "cfg/level.cfg"), "1");
 }
 

@@ -48,9 +48,8 @@ TEST(Intro, EnterOrSpaceEndsTheSecondLogo) {
     program.start("./Dravunel");
     ASSERT_TRUE(program.waitForPixel(0, 0, MODRA_INTRA, 20s));
     auto modra = Hodiny::now();
-    ASSERT_TRUE(harness::holdKeyUntil(display, kluc, [&program](harness::Millis cas) {
-      return cakajNaMenu(program, cas);
-    }));
+    ASSERT_TRUE(harness::holdKeyUntil(
+        display, kluc, [&program](harness::Millis cas) { return cakajNaMenu(program, cas); }));
     EXPECT_LT(sekundOd(modra), 1.5);
   }
 }

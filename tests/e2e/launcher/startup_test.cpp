@@ -115,9 +115,8 @@ TEST(StartUp, MissingFilesAreNamedAndSkipped) {
   program.start("./Dravunel");
   for (int k = 0; k < 9; k++) EXPECT_TRUE(program.waitForLine(subory[k], 15s));
   // Quit Game: its label is empty without the font.
-  EXPECT_TRUE(harness::clickUntil(display, 512, 432, [&](harness::Millis cas) {
-    return program.waitForLine(subory[9], cas);
-  }));
+  EXPECT_TRUE(harness::clickUntil(
+      display, 512, 432, [&](harness::Millis cas) { return program.waitForLine(subory[9], cas); }));
   EXPECT_EQ(program.waitForExit(10s), 0);
 }
 

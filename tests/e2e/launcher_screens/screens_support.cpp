@@ -39,9 +39,8 @@ testing::AssertionResult klikni(harness::Display &display, int x, int y,
 
 testing::AssertionResult vratSa(harness::Display &display, harness::Program &program,
                                 unsigned long kluc) {
-  return harness::holdKeyUntil(display, kluc, [&program](harness::Millis cas) {
-    return cakajNaMenu(program, cas);
-  });
+  return harness::holdKeyUntil(
+      display, kluc, [&program](harness::Millis cas) { return cakajNaMenu(program, cas); });
 }
 
 Rozsah rozsahFarby(const harness::Image &obraz, int od, int po, std::uint16_t farba) {

@@ -103,8 +103,8 @@ testing::AssertionResult oknoVelkosti(harness::Display &display, harness::Progra
     }
     std::this_thread::sleep_for(100ms);
   }
-  return testing::AssertionFailure() << "no " << sirka << "x" << vyska
-                                     << " window; shown:" << videne.str();
+  return testing::AssertionFailure()
+         << "no " << sirka << "x" << vyska << " window; shown:" << videne.str();
 }
 
 // A mode smaller than the X screen tells a window from a full screen, which
@@ -171,8 +171,7 @@ TEST(BadSettings, BadCreditsCfgFallsBackToBuiltInValues) {
       {{"three values", "10\n20\n30\n", true}, harness::rgb565(10, 20, 30), TEXT},
       {{"text size 0", "0\n0\n0\n182\n182\n182\n24\n0\n", true}, CIERNA, SEDA},
       {{"text size 100000", "0\n0\n0\n182\n182\n182\n24\n100000\n", true}, CIERNA, SEDA},
-      {{"colours out of range", "-1\n256\n-100000\n999\n300\n-7\n24\n20\n", true}, POZADIE,
-       TEXT},
+      {{"colours out of range", "-1\n256\n-100000\n999\n300\n-7\n24\n20\n", true}, POZADIE, TEXT},
   };
   for (const auto &p : pripady)
     skus("cfg/credits.cfg", p.pripad, titulkyVoFarbach(p.pozadie, p.text));

@@ -47,8 +47,8 @@ testing::AssertionResult preskocBriefing(harness::Display &display, harness::Pro
                                          std::function<bool(const harness::Image &)> dalsia,
                                          const std::string &co) {
   return harness::holdKeyUntil(
-      display, XK_Return,
-      [&](harness::Millis cas) { return hra.waitForScreen(dalsia, co, cas); }, DLHO);
+      display, XK_Return, [&](harness::Millis cas) { return hra.waitForScreen(dalsia, co, cas); },
+      DLHO);
 }
 
 testing::AssertionResult dobiMisiu(harness::Display &display, harness::Program &hra) {

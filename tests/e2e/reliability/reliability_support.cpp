@@ -61,13 +61,13 @@ testing::AssertionResult spustiMenu(harness::Display &display, harness::Program 
 
 testing::AssertionResult navstiv(harness::Display &display, harness::Program &launcher,
                                  const Obrazovka &obrazovka) {
-  testing::AssertionResult otvorena = harness::clickUntil(
-      display, obrazovka.x, obrazovka.y, menuUstupilo(launcher, obrazovka.meno));
+  testing::AssertionResult otvorena = harness::clickUntil(display, obrazovka.x, obrazovka.y,
+                                                          menuUstupilo(launcher, obrazovka.meno));
   if (!otvorena) return otvorena;
   if (obrazovka.vnutri) obrazovka.vnutri(display);
   testing::AssertionResult spat = harness::holdKeyUntil(
-      display, obrazovka.von, [&launcher](harness::Millis cas) { return cakajNaPopisy(launcher, cas); },
-      DLHO);
+      display, obrazovka.von,
+      [&launcher](harness::Millis cas) { return cakajNaPopisy(launcher, cas); }, DLHO);
   if (!spat) return spat << " (leaving " << obrazovka.meno << ")";
   return testing::AssertionSuccess();
 }
