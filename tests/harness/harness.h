@@ -13,7 +13,10 @@
 //   game.start("./levels");
 //   ASSERT_TRUE(game.waitForLine("some console line", 10s));
 //   ASSERT_TRUE(game.waitForPixel(512, 384, harness::rgb565(0, 0, 255), 5s));
-//   display.holdKey(XK_Return);
+//   // An input waits for its effect and is given again when it was missed:
+//   ASSERT_TRUE(harness::tapKeyUntil(display, XK_Return, [&](harness::Millis t) {
+//     return game.waitForLine("the next screen's line", t);
+//   }));
 //   EXPECT_EQ(game.waitForExit(5s), 0);
 //   EXPECT_GT(harness::rms(game.audio(), 0.5, 1.5), 0.05);
 //
