@@ -233,6 +233,11 @@ testing::AssertionResult holdKeyUntil(Display& display, unsigned long keysym, co
 // does not show: for a key that repeats its action while held.
 testing::AssertionResult tapKeyUntil(Display& display, unsigned long keysym, const Effect& effect,
                                      Millis patience = kPatience);
+// The button pressed at (x, y) and held until its effect shows: for a screen
+// that draws without pause and can miss a short press, and that does not
+// act on a button still held when it ends.
+testing::AssertionResult holdButtonUntil(Display& display, int x, int y, const Effect& effect,
+                                         Millis patience = kPatience);
 // A click at (x, y), released at once (the next screen must not see the button
 // held), repeated when its effect does not show.
 testing::AssertionResult clickUntil(Display& display, int x, int y, const Effect& effect,

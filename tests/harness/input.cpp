@@ -29,6 +29,13 @@ testing::AssertionResult tapKeyUntil(Display& display, unsigned long keysym, con
   return giveUntilSeen([&] { display.holdKey(keysym); }, effect, {}, patience);
 }
 
+testing::AssertionResult holdButtonUntil(Display& display, int x, int y, const Effect& effect,
+                                         Millis patience) {
+  display.moveMouse(x, y);
+  return giveUntilSeen([&] { display.buttonDown(); }, effect, [&] { display.buttonUp(); },
+                       patience);
+}
+
 testing::AssertionResult clickUntil(Display& display, int x, int y, const Effect& effect,
                                     Millis patience) {
   return giveUntilSeen([&] { display.click(x, y, 1, 200ms); }, effect, {}, patience);

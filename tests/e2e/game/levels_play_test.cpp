@@ -147,26 +147,18 @@ class LevelsPlay : public testing::Test {
     return audio;
   }
 
-  // Holds the left button down at (x, y) until `seen`: a press and release
-  // that come together while the shop draws without pause go unnoticed.
-  testing::AssertionResult press(int x, int y, const harness::Effect &seen) {
-    display_.moveMouse(x, y);
-    return harness::giveUntilSeen([this] { display_.buttonDown(); }, seen,
-                                  [this] { display_.buttonUp(); });
-  }
-
   // In the shop: buys a decoy and a torpedo, checks each console report
   // against the stocks the console has told so far, and leaves through CONTINUE.
   void shop() {
     const Stocks before = stocksFromConsole(game_.output());
-    ASSERT_TRUE(press(650, 200, [&](Millis t) { return game_.waitForLine("Navnada kupena", t); }));
+    ASSERT_TRUE(holdButtonUntil(display_, 650, 200, [&](Millis t) { return game_.waitForLine("Navnada kupena", t); }));
     ASSERT_TRUE(game_.waitForLine("Pocet navnad " + std::to_string(before.decoys + 1), 2s));
     ASSERT_TRUE(game_.waitForLine("Peniaze " + std::to_string(before.money - 10), 2s));
-    ASSERT_TRUE(press(300, 200, [&](Millis t) { return game_.waitForLine("Torpedo kupene", t); }));
+    ASSERT_TRUE(holdButtonUntil(display_, 300, 200, [&](Millis t) { return game_.waitForLine("Torpedo kupene", t); }));
     const Stocks after = stocksFromConsole(game_.output());
     ASSERT_TRUE(game_.waitForLine("Pocet torped " + std::to_string(after.torpedoes), 2s));
     ASSERT_TRUE(game_.waitForLine("Peniaze " + std::to_string(after.money), 2s));
-    ASSERT_TRUE(press(512, 540, [&](Millis t) {
+    ASSERT_TRUE(holdButtonUntil(display_, 512, 540, [&](Millis t) {
       return game_.waitForScreen(
           [](const Image &s) { return s.at(352, 517) != rgb565(128, 128, 128); },
           "the shop to close", t);

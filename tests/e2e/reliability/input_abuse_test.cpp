@@ -59,7 +59,7 @@ TEST(InputAbuse, EveryKeyHeldInBriefingsAMissionAndTheShopAndClicksAllOverTheSho
   EXPECT_GT(minute, 0) << "no click reached the shop's icons";
   EXPECT_LE(minute, ODMENA * pocet(vystup, " Uber 1"));
   for (int stav : stavyPenazi(vystup)) EXPECT_GE(stav, 0);
-  EXPECT_TRUE(harness::clickUntil(display, 512, 540, [&hra](harness::Millis cas) {
+  EXPECT_TRUE(harness::holdButtonUntil(display, 512, 540, [&hra](harness::Millis cas) {
     return hra.waitForScreen([](const harness::Image &o) { return !jeObchod(o); },
                              "the briefing after the shop", cas);
   }));
