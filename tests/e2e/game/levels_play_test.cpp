@@ -151,10 +151,12 @@ class LevelsPlay : public testing::Test {
   // against the stocks the console has told so far, and leaves through CONTINUE.
   void shop() {
     const Stocks before = stocksFromConsole(game_.output());
-    ASSERT_TRUE(holdButtonUntil(display_, 650, 200, [&](Millis t) { return game_.waitForLine("Navnada kupena", t); }));
+    ASSERT_TRUE(holdButtonUntil(display_, 650, 200,
+                                [&](Millis t) { return game_.waitForLine("Navnada kupena", t); }));
     ASSERT_TRUE(game_.waitForLine("Pocet navnad " + std::to_string(before.decoys + 1), 2s));
     ASSERT_TRUE(game_.waitForLine("Peniaze " + std::to_string(before.money - 10), 2s));
-    ASSERT_TRUE(holdButtonUntil(display_, 300, 200, [&](Millis t) { return game_.waitForLine("Torpedo kupene", t); }));
+    ASSERT_TRUE(holdButtonUntil(display_, 300, 200,
+                                [&](Millis t) { return game_.waitForLine("Torpedo kupene", t); }));
     const Stocks after = stocksFromConsole(game_.output());
     ASSERT_TRUE(game_.waitForLine("Pocet torped " + std::to_string(after.torpedoes), 2s));
     ASSERT_TRUE(game_.waitForLine("Peniaze " + std::to_string(after.money), 2s));
