@@ -188,6 +188,21 @@ void Display::click(int x, int y, int button, Millis hold) {
   buttonUp(button);
 }
 
+std::vector<Display::Window> Display::windows() {
+  ::Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  std::vector<Window> shown;
+  if (!XQueryTree(server_->x, DefaultRootWindow(server_->x), &root, &parent, &children, &count))
+    throw Error("XQueryTree of the root window failed");
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes a;
+    if (XGetWindowAttributes(server_->x, children[i], &a) && a.map_state == IsViewable)
+      shown.push_back({a.x, a.y, a.width, a.height});
+  }
+  if (children) XFree(children);
+  return shown;
+}
+
 std::uint16_t Display::pixel(int x, int y) {
   return capture(x, y, 1, 1).pixels[0];
 }

@@ -13,7 +13,10 @@
 //   game.start("./levels");
 //   ASSERT_TRUE(game.waitForLine("some console line", 10s));
 //   ASSERT_TRUE(game.waitForPixel(512, 384, harness::rgb565(0, 0, 255), 5s));
-//   display.holdKey(XK_Return);
+//   // An input waits for its effect and is given again when it was missed:
+//   ASSERT_TRUE(harness::tapKeyUntil(display, XK_Return, [&](harness::Millis t) {
+//     return game.waitForLine("the next screen's line", t);
+//   }));
 //   EXPECT_EQ(game.waitForExit(5s), 0);
 //   EXPECT_GT(harness::rms(game.audio(), 0.5, 1.5), 0.05);
 //
@@ -95,6 +98,12 @@ class Display {
   // Moves to (x, y), presses, holds, releases.
   void click(int x, int y, int button = 1, Millis hold = 100ms);
 
+  // A top-level window shown on the screen: its origin and size.
+  struct Window {
+    int x, y, width, height;
+  };
+  std::vector<Window> windows();
+
   std::uint16_t pixel(int x, int y);
   Image capture(int x, int y, int width, int height);
   Image captureScreen();
@@ -161,6 +170,10 @@ class Program {
   // Everything the program has printed so far.
   std::string output() const;
 
+  // Waits for a file of dir() to hold exactly `text`.
+  testing::AssertionResult waitForFile(const std::filesystem::path& file, const std::string& text,
+                                       Millis timeout);
+
   // Waits for the pixel at (x, y) to equal colour (or to satisfy a condition
   // described by what), or for a condition on the whole screen.
   testing::AssertionResult waitForPixel(int x, int y, std::uint16_t colour, Millis timeout);
@@ -194,6 +207,41 @@ class Program {
   std::unique_ptr<Run> run_;
   std::filesystem::path dir_, home_, wav_;
 };
+
+// A wait for what an input does, given how long it may take.
+using Effect = std::function<testing::AssertionResult(Millis)>;
+
+// How long an input's effect is awaited before the input is given again: long
+// enough that an effect which merely came late on a loaded machine is seen
+// first, so no input is acted on twice.
+constexpr Millis kPatience = 15s;
+constexpr int kAttempts = 3;
+
+// Gives an input until its effect shows: `press` begins it, the effect is
+// awaited up to `patience`, then `release` (if any) ends it; a missed input
+// is given again, `attempts` times in all. A program that polls keys or the
+// button sees an input held this way even when the machine keeps it from
+// polling for a while.
+testing::AssertionResult giveUntilSeen(const std::function<void()>& press, const Effect& effect,
+                                       const std::function<void()>& release = {},
+                                       Millis patience = kPatience, int attempts = kAttempts);
+
+// A key held down until its effect shows.
+testing::AssertionResult holdKeyUntil(Display& display, unsigned long keysym, const Effect& effect,
+                                      Millis patience = kPatience);
+// A key held about as long as a player taps it, tapped again when its effect
+// does not show: for a key that repeats its action while held.
+testing::AssertionResult tapKeyUntil(Display& display, unsigned long keysym, const Effect& effect,
+                                     Millis patience = kPatience);
+// The button pressed at (x, y) and held until its effect shows: for a screen
+// that draws without pause and can miss a short press, and that does not
+// act on a button still held when it ends.
+testing::AssertionResult holdButtonUntil(Display& display, int x, int y, const Effect& effect,
+                                         Millis patience = kPatience);
+// A click at (x, y), released at once (the next screen must not see the button
+// held), repeated when its effect does not show.
+testing::AssertionResult clickUntil(Display& display, int x, int y, const Effect& effect,
+                                    Millis patience = kPatience);
 
 // Reads a WAV written by ALSA's file device, also while it is still growing.
 Audio readWav(const std::filesystem::path& path);

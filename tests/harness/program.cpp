@@ -276,6 +276,21 @@ testing::AssertionResult Program::waitForPixel(int x, int y, std::uint16_t colou
       timeout);
 }
 
+testing::AssertionResult Program::waitForFile(const std::filesystem::path& file,
+                                              const std::string& text, Millis timeout) {
+  auto deadline = std::chrono::steady_clock::now() + timeout;
+  std::error_code missing;
+  for (;;) {
+    bool there = std::filesystem::exists(dir_ / file, missing);
+    std::string now = there ? readFile(dir_ / file) : "";
+    if (there && now == text) return testing::AssertionSuccess();
+    if (std::chrono::steady_clock::now() >= deadline)
+      return failure(file.string() + " to hold \"" + text + "\" within " + inMillis(timeout),
+                     there ? "\"" + now + "\"" : "no such file");
+    std::this_thread::sleep_for(kPoll);
+  }
+}
+
 int Program::waitForExit(Millis timeout) {
   if (run_->pid < 0) throw Error("waitForExit: no program was started");
   if (!run_->reaped && !process::waitFor(run_->pid, timeout, run_->status)) {

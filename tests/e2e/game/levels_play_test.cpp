@@ -79,9 +79,9 @@ class LevelsPlay : public testing::Test {
   // Holds Enter until the next screen shows: a briefing that draws without
   // pause can hold off Allegro's event thread long enough to miss a short press.
   void leaveBriefing(std::function<bool(const Image &)> next, const std::string &what) {
-    display_.keyDown(XK_Return);
-    EXPECT_TRUE(game_.waitForScreen(next, what, 10s));
-    display_.keyUp(XK_Return);
+    EXPECT_TRUE(harness::holdKeyUntil(display_, XK_Return, [&](Millis timeout) {
+      return game_.waitForScreen(next, what, timeout);
+    }));
   }
   void leaveBriefingToSea() {
     leaveBriefing([](const Image &s) { return s.at(5, 150) == rgb565(62, 17, 255); }, "the sea");
@@ -147,32 +147,23 @@ class LevelsPlay : public testing::Test {
     return audio;
   }
 
-  // Holds the left button down at (x, y) until `seen`: a press and release
-  // that come together while the shop draws without pause go unnoticed.
-  testing::AssertionResult press(int x, int y,
-                                 const std::function<testing::AssertionResult()> &seen) {
-    display_.moveMouse(x, y);
-    display_.buttonDown();
-    testing::AssertionResult result = seen();
-    display_.buttonUp();
-    return result;
-  }
-
   // In the shop: buys a decoy and a torpedo, checks each console report
   // against the stocks the console has told so far, and leaves through CONTINUE.
   void shop() {
     const Stocks before = stocksFromConsole(game_.output());
-    ASSERT_TRUE(press(650, 200, [&] { return game_.waitForLine("Navnada kupena", 5s); }));
+    ASSERT_TRUE(holdButtonUntil(display_, 650, 200,
+                                [&](Millis t) { return game_.waitForLine("Navnada kupena", t); }));
     ASSERT_TRUE(game_.waitForLine("Pocet navnad " + std::to_string(before.decoys + 1), 2s));
     ASSERT_TRUE(game_.waitForLine("Peniaze " + std::to_string(before.money - 10), 2s));
-    ASSERT_TRUE(press(300, 200, [&] { return game_.waitForLine("Torpedo kupene", 5s); }));
+    ASSERT_TRUE(holdButtonUntil(display_, 300, 200,
+                                [&](Millis t) { return game_.waitForLine("Torpedo kupene", t); }));
     const Stocks after = stocksFromConsole(game_.output());
     ASSERT_TRUE(game_.waitForLine("Pocet torped " + std::to_string(after.torpedoes), 2s));
     ASSERT_TRUE(game_.waitForLine("Peniaze " + std::to_string(after.money), 2s));
-    ASSERT_TRUE(press(512, 540, [&] {
+    ASSERT_TRUE(holdButtonUntil(display_, 512, 540, [&](Millis t) {
       return game_.waitForScreen(
           [](const Image &s) { return s.at(352, 517) != rgb565(128, 128, 128); },
-          "the shop to close", 5s);
+          "the shop to close", t);
     }));
   }
 
@@ -198,8 +189,9 @@ TEST_F(LevelsPlay, ThePlayerPlaysTheWholeSequence) {
   ASSERT_TRUE(game_.waitForLine(" uspesne pridany ", 5s));
   const double missionStart = game_.audio().seconds();
   checkFirstFrames();
-  display_.holdKey(XK_e);
-  ASSERT_TRUE(game_.waitForLine("Objekt 200", 5s)) << "the centre blast";
+  ASSERT_TRUE(harness::tapKeyUntil(display_, XK_e, [&](Millis t) {
+    return game_.waitForLine("Objekt 200", t);
+  })) << "the centre blast";
   fight(1, true, 150s);
   ASSERT_FALSE(HasFatalFailure());
   const Audio mission = game_.audio();

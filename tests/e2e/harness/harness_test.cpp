@@ -42,12 +42,12 @@ TEST_P(ToneProgram, ShowsItsColourPlaysItsToneAndExitsOnEnter) {
   ASSERT_TRUE(tone.waitForScreen(allOrange, "the whole screen to be orange", 10s));
 
   std::this_thread::sleep_for(1500ms);
-  display.click(300, 200);
-  ASSERT_TRUE(tone.waitForLine("tone: click at 300 200", 5s));
+  ASSERT_TRUE(clickUntil(display, 300, 200,
+                         [&](Millis t) { return tone.waitForLine("tone: click at 300 200", t); }));
   double playedUntil = tone.audio().seconds();
 
-  display.holdKey(XK_Return);
-  ASSERT_TRUE(tone.waitForLine("tone: stopped", 5s));
+  ASSERT_TRUE(tapKeyUntil(display, XK_Return,
+                          [&](Millis t) { return tone.waitForLine("tone: stopped", t); }));
   double stoppedAt = tone.audio().seconds();
   EXPECT_EQ(tone.waitForExit(10s), 0) << tone.output();
 

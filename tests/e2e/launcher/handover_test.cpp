@@ -49,8 +49,9 @@ TEST(HandOver, GameRunsFromTheRunFolderAndTheLauncherWaitsForIt) {
     harness::Program program(display);
     nahradHru(program, HRA_NA_CHVILU);
     doMenu(display, program);
-    display.click(520, c.y);
-    ASSERT_TRUE(program.waitForLine("game in " + fs::canonical(program.dir()).string(), 10s));
+    const std::string hra = "game in " + fs::canonical(program.dir()).string();
+    ASSERT_TRUE(harness::clickUntil(
+        display, 520, c.y, [&](harness::Millis cas) { return program.waitForLine(hra, cas); }));
     EXPECT_TRUE(program.running());
     ASSERT_TRUE(program.waitForLine("game over", 5s));
     EXPECT_EQ(program.waitForExit(5s), 0);
@@ -78,8 +79,10 @@ TEST(HandOver, NewGameStartsTheRealGame) {
   harness::Display display;
   harness::Program program(display);
   doMenu(display, program);
-  display.click(520, NEW_GAME_Y);
-  EXPECT_TRUE(program.waitForLine("More sucessfully created!", 20s));
+  EXPECT_TRUE(harness::clickUntil(
+      display, 520, NEW_GAME_Y,
+      [&](harness::Millis cas) { return program.waitForLine("More sucessfully created!", cas); },
+      30s));
   EXPECT_EQ(harness::readFile(program.dir() / "cfg/level.cfg"), "1");
 }
 

@@ -48,8 +48,8 @@ TEST(Intro, EnterOrSpaceEndsTheSecondLogo) {
     program.start("./Dravunel");
     ASSERT_TRUE(program.waitForPixel(0, 0, MODRA_INTRA, 20s));
     auto modra = Hodiny::now();
-    display.holdKey(kluc, 200ms);
-    ASSERT_TRUE(cakajNaMenu(program, 5s));
+    ASSERT_TRUE(harness::holdKeyUntil(
+        display, kluc, [&program](harness::Millis cas) { return cakajNaMenu(program, cas); }));
     EXPECT_LT(sekundOd(modra), 1.5);
   }
 }

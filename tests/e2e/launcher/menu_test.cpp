@@ -119,8 +119,9 @@ TEST(Menu, HoverSoundOncePerEntryClickSoundAndThanksOnQuit) {
 
   BodObrazka dakujem = vyraznyBod(program.dir() / "gfx/thanks.tga", 1024, 768);
   double klik = program.audio().seconds();
-  display.click(POPISY_X + 5, RIADKY[6] + 10);
-  ASSERT_TRUE(program.waitForPixel(dakujem.x, dakujem.y, dakujem.farba, 3s));
+  ASSERT_TRUE(harness::clickUntil(display, POPISY_X + 5, RIADKY[6] + 10, [&](harness::Millis cas) {
+    return program.waitForPixel(dakujem.x, dakujem.y, dakujem.farba, cas);
+  }));
   auto odDakujem = std::chrono::steady_clock::now();
   EXPECT_EQ(program.waitForExit(10s), 0);
   double trvalo =

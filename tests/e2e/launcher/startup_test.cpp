@@ -15,37 +15,9 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-// Both choosers clear their window to a light grey (a palette colour at
-// depth 8) on the black screen.
-bool sedaOkna(std::uint16_t bod) {
-  return bod != 0;
-}
-
 void vyprazdniCfg(harness::Program &program) {
   for (const char *subor : {"cfg/run.cfg", "cfg/menu.cfg", "cfg/language.cfg", "cfg/level.cfg"})
     fs::remove(program.dir() / subor);
-}
-
-testing::AssertionResult oknoRozlisenia(harness::Program &program) {
-  return program.waitForPixel(190, 290, sedaOkna, "the resolution window", 10s);
-}
-testing::AssertionResult oknoJazyka(harness::Program &program) {
-  return program.waitForPixel(290, 140, sedaOkna, "the language window", 10s);
-}
-
-// Clicks a row and OK in the 200x300 window at the screen's corner.
-void vyberRozlisenie(harness::Display &display, harness::Program &program, int riadokY) {
-  ASSERT_TRUE(oknoRozlisenia(program));
-  MysOkna mys(display, 200, 300);
-  mys.klikni(100, riadokY);
-  mys.klikni(100, 260);
-}
-
-// Clicks a point of the 300x150 window. The hit areas' edge pixels are checked
-// in the unit tests: a click through the chooser's pointer can land a pixel off.
-void vyberJazyk(harness::Display &display, harness::Program &program, int x, int y) {
-  ASSERT_TRUE(oknoJazyka(program));
-  MysOkna(display, 300, 150).klikni(x, y);
 }
 
 TEST(FirstRun, ChoosersWriteTheSettingsAndTheMenuFollows) {
@@ -53,8 +25,8 @@ TEST(FirstRun, ChoosersWriteTheSettingsAndTheMenuFollows) {
   harness::Program program(display);
   vyprazdniCfg(program);
   program.start("./Dravunel");
-  vyberRozlisenie(display, program, 120);  // 1024x768
-  vyberJazyk(display, program, 150, 100);  // German
+  vyberRozlisenie(display, program, 3);       // 1024x768
+  vyberJazyk(display, program, 150, 100, 4);  // German
   ASSERT_TRUE(program.waitForLine("Text loaded!", 10s));
   EXPECT_EQ(harness::readFile(program.dir() / "cfg/run.cfg"), " $0xff#h *& @");
   EXPECT_EQ(harness::readFile(program.dir() / "cfg/menu.cfg"), "1024\n768\n1\n");
@@ -67,7 +39,7 @@ TEST(FirstRun, ChoosersWriteTheSettingsAndTheMenuFollows) {
   ASSERT_TRUE(preskocIntro(display, program));
   ASSERT_TRUE(cakajNaMenu(program, 10s));
   // The first click in the menu counts: the flag's click ended in its own window.
-  display.click(520, 432);  // Quit Game
+  EXPECT_TRUE(harness::clickUntil(display, 520, 432, menuZmizlo(program)));  // Quit Game
   EXPECT_EQ(program.waitForExit(10s), 0);
 }
 
@@ -80,14 +52,14 @@ TEST(FirstRun, OnlyARowThenOkEndsTheResolutionChooser) {
   {
     MysOkna mys(display, 200, 300);
     for (auto [x, y] : {std::pair{100, 260}, {100, 75}, {100, 260}, {19, 46}, {100, 260}})
-      mys.klikni(x, y);  // OK alone, between rows 1 and 2, left of row 1
+      mys.klikniNaprazdno(x, y);  // OK alone, between rows 1 and 2, left of row 1
     std::this_thread::sleep_for(500ms);
     EXPECT_FALSE(fs::exists(program.dir() / "cfg/menu.cfg"));
-    mys.klikni(20, 46);  // row 1's corner, then row 6
-    mys.klikni(100, 211);
-    mys.klikni(100, 260);
+    ASSERT_TRUE(mys.klikni(20, 46, vybranyRiadok(program, 1)));  // row 1's corner, then row 6
+    ASSERT_TRUE(mys.klikni(100, 211, vybranyRiadok(program, 6)));
+    ASSERT_TRUE(mys.klikni(100, 260, zapisany(program, "cfg/menu.cfg", "1280\n1024\n1\n")));
   }
-  vyberJazyk(display, program, 240, 115);  // Hungarian
+  vyberJazyk(display, program, 240, 115, 6);  // Hungarian
   ASSERT_TRUE(program.waitForLine("Text loaded!", 10s));
   EXPECT_EQ(harness::readFile(program.dir() / "cfg/menu.cfg"), "1280\n1024\n1\n");
   EXPECT_EQ(harness::readFile(program.dir() / "cfg/language.cfg"), "6\n");
@@ -100,7 +72,7 @@ TEST(FirstRun, LostMenuCfgRunsTheResolutionChooserAgain) {
   nastavSpustenie(program, "", 3);
   fs::remove(program.dir() / "cfg/menu.cfg");
   program.start("./Dravunel");
-  vyberRozlisenie(display, program, 90);  // 800x600
+  vyberRozlisenie(display, program, 2);  // 800x600
   ASSERT_TRUE(program.waitForLine("Text loaded!", 10s));
   EXPECT_EQ(harness::readFile(program.dir() / "cfg/menu.cfg"), "800\n600\n1\n");
 }
@@ -111,7 +83,7 @@ TEST(FirstRun, UnreadableLanguageCfgRunsTheLanguageChooserAgain) {
   nastavSpustenie(program, "1024\n768\n1\n", 3);
   harness::writeFile(program.dir() / "cfg/language.cfg", "english\n");
   program.start("./Dravunel");
-  vyberJazyk(display, program, 60, 35);  // Slovak
+  vyberJazyk(display, program, 60, 35, 1);  // Slovak
   ASSERT_TRUE(program.waitForLine("Text loaded!", 10s));
   EXPECT_EQ(harness::readFile(program.dir() / "cfg/language.cfg"), "1\n");
 }
@@ -142,8 +114,9 @@ TEST(StartUp, MissingFilesAreNamedAndSkipped) {
   for (const char *subor : subory) fs::remove(program.dir() / subor);
   program.start("./Dravunel");
   for (int k = 0; k < 9; k++) EXPECT_TRUE(program.waitForLine(subory[k], 15s));
-  display.click(512, 432);  // Quit Game: its label is empty without the font
-  EXPECT_TRUE(program.waitForLine(subory[9], 5s));
+  // Quit Game: its label is empty without the font.
+  EXPECT_TRUE(harness::clickUntil(
+      display, 512, 432, [&](harness::Millis cas) { return program.waitForLine(subory[9], cas); }));
   EXPECT_EQ(program.waitForExit(10s), 0);
 }
 

@@ -25,9 +25,9 @@ TEST(Facts, HotZoneOpensTheTypedTextUntilEnter) {
   fs::remove(program.dir() / "sfx/briefing/beat.wav");  // so that silence is silence
   spustiMenu(display, program);
 
-  klikni(display, FAKTY_X, FAKTY_Y);
   // The heading on the first line (origin 562, 149 at 1024x768).
-  ASSERT_TRUE(cakajNaFarbu(program, 149, 149 + 20, TEXT, "the heading typed", 5s));
+  ASSERT_TRUE(klikni(display, FAKTY_X, FAKTY_Y,
+                     ukazeFarbu(program, 149, 149 + 20, TEXT, "the heading typed")));
   // The last joke, on the 19th line, after 434 ticks of 8 ms.
   ASSERT_TRUE(cakajNaFarbu(program, 149 + 18 * 22, 149 + 18 * 22 + 20, TEXT, "the last line", 10s));
   const Rozsah nadpis = rozsahFarby(display.captureScreen(), 149, 149 + 20, TEXT);
@@ -40,8 +40,7 @@ TEST(Facts, HotZoneOpensTheTypedTextUntilEnter) {
   std::this_thread::sleep_for(500ms);
   EXPECT_TRUE(rozsahFarby(display.captureScreen(), 149, 149 + 20, TEXT).najdeny()) << "Esc stays";
 
-  display.holdKey(XK_Return);
-  ASSERT_TRUE(cakajNaNavrat(program));
+  ASSERT_TRUE(vratSa(display, program, XK_Return));
   EXPECT_TRUE(znie(program, MENU_HZ, 2s)) << "the menu music again";
 }
 

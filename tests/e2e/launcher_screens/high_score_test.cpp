@@ -38,8 +38,8 @@ TEST(HighScore, ShowsTheTimeOfEachVisitOrTheNotCompletedText) {
   for (const auto &v : visits) {
     SCOPED_TRACE(v.text);
     if (v.skore) harness::writeFile(program.dir() / "cfg/score.cfg", *v.skore);
-    klikni(display, POPIS_X, HIGH_SCORE_Y);
-    ASSERT_TRUE(cakajNaFarbu(program, 384, 384 + 38, CAS, "the time's colour at H / 2", 5s));
+    ASSERT_TRUE(klikni(display, POPIS_X, HIGH_SCORE_Y,
+                       ukazeFarbu(program, 384, 384 + 38, CAS, "the time's colour at H / 2")));
     std::this_thread::sleep_for(500ms);
     const harness::Image obraz = display.captureScreen();
     const int sirka = dlzkaPopisu(program.dir() / "data/fonts/copperlate.ttf", 38, v.text);
@@ -52,8 +52,7 @@ TEST(HighScore, ShowsTheTimeOfEachVisitOrTheNotCompletedText) {
     EXPECT_TRUE(rozsahFarby(obraz, 537, 537 + 20, POPIS).najdeny()) << "caption";
     EXPECT_FALSE(rozsahFarby(obraz, 0, 75, NADPIS).najdeny()) << "nothing above the title";
     EXPECT_TRUE(znie(program, MENU_HZ, 1500ms)) << "the menu music plays on";
-    display.holdKey(XK_Escape);
-    ASSERT_TRUE(cakajNaNavrat(program));
+    ASSERT_TRUE(vratSa(display, program));
   }
   EXPECT_TRUE(program.running());
 }

@@ -17,8 +17,8 @@ constexpr std::uint16_t HLAVICKA = harness::rgb565(76, 255, 128);
 constexpr std::uint16_t POLOZKA = harness::rgb565(128, 128, 128);
 
 void otvorMoznosti(harness::Display &display, harness::Program &program) {
-  klikni(display, POPIS_X, OPTIONS_Y);
-  ASSERT_TRUE(cakajNaFarbu(program, 162, 162 + 38, HLAVICKA, "the heading", 5s));
+  ASSERT_TRUE(klikni(display, POPIS_X, OPTIONS_Y,
+                     ukazeFarbu(program, 162, 162 + 38, HLAVICKA, "the heading")));
 }
 
 TEST(Options, EscGoesBackWithTheMusicPlayingAndTheSettingsUnchanged) {
@@ -37,8 +37,7 @@ TEST(Options, EscGoesBackWithTheMusicPlayingAndTheSettingsUnchanged) {
   EXPECT_FALSE(rozsahFarby(obraz, 572, 572 + 20, POLOZKA).najdeny()) << "the gap before Esc";
   EXPECT_TRUE(znie(program, MENU_HZ, 1500ms)) << "the menu music plays on";
 
-  display.holdKey(XK_Escape);
-  ASSERT_TRUE(cakajNaNavrat(program));
+  ASSERT_TRUE(vratSa(display, program));
   EXPECT_EQ(harness::readFile(program.dir() / "cfg/menu.cfg"), "1024\n768\n1\n");
   EXPECT_TRUE(program.running());
 }
@@ -48,19 +47,24 @@ TEST(Options, FKeyWritesTheModeAndTheLauncherRestartsInIt) {
   harness::Program program(display);
   spustiMenu(display, program);
   otvorMoznosti(display, program);
-  display.holdKey(XK_F7);
-  ASSERT_TRUE(program.waitForLine("640 480 0", 5s));
+  ASSERT_TRUE(harness::tapKeyUntil(display, XK_F7, [&program](harness::Millis cas) {
+    return program.waitForLine("640 480 0", cas);
+  }));
   // The new launcher's intro fills a 640x480 window and nothing beyond it.
   ASSERT_TRUE(program.waitForPixel(5, 5, MODRA_INTRA, 20s));
   EXPECT_EQ(harness::readFile(program.dir() / "cfg/menu.cfg"), "640\n480\n0\n");
   EXPECT_TRUE(program.waitForPixel(639, 479, MODRA_INTRA, 1s));
   EXPECT_NE(display.pixel(700, 520), MODRA_INTRA);
 
-  display.holdKey(XK_space, 300ms);
+  ASSERT_TRUE(preskocIntro(display, program));
   const std::uint16_t pozadie =
       bodObrazka(program.dir() / "gfx/menu/background.tga", 60, 440, 640, 480);
   ASSERT_TRUE(program.waitForPixel(60, 440, pozadie, 10s));
-  display.click(330, 264 + 8);  // Quit Game at 640x480
+  display.moveMouse(100, 100);
+  EXPECT_TRUE(harness::clickUntil(display, 330, 264 + 8, [&](harness::Millis cas) {  // Quit Game
+    return program.waitForPixel(
+        60, 440, [pozadie](std::uint16_t bod) { return bod != pozadie; }, "to leave the menu", cas);
+  }));
   EXPECT_EQ(program.waitForExit(20s), 0);
 }
 

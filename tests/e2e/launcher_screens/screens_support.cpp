@@ -30,13 +30,17 @@ void spustiMenu(harness::Display &display, harness::Program &program) {
   std::this_thread::sleep_for(300ms);
 }
 
-void klikni(harness::Display &display, int x, int y) {
-  display.click(x, y);
+testing::AssertionResult klikni(harness::Display &display, int x, int y,
+                                const harness::Effect &ucinok) {
+  testing::AssertionResult otvorene = harness::clickUntil(display, x, y, ucinok);
   display.moveMouse(100, 100);
+  return otvorene;
 }
 
-testing::AssertionResult cakajNaNavrat(harness::Program &program) {
-  return cakajNaMenu(program, 10s);
+testing::AssertionResult vratSa(harness::Display &display, harness::Program &program,
+                                unsigned long kluc) {
+  return harness::holdKeyUntil(
+      display, kluc, [&program](harness::Millis cas) { return cakajNaMenu(program, cas); });
 }
 
 Rozsah rozsahFarby(const harness::Image &obraz, int od, int po, std::uint16_t farba) {
@@ -58,6 +62,13 @@ testing::AssertionResult cakajNaFarbu(harness::Program &program, int od, int po,
       timeout);
 }
 
+harness::Effect ukazeFarbu(harness::Program &program, int od, int po, std::uint16_t farba,
+                           const std::string &co) {
+  return [&program, od, po, farba, co](harness::Millis cas) {
+    return cakajNaFarbu(program, od, po, farba, co, cas);
+  };
+}
+
 testing::AssertionResult znie(harness::Program &program, double hz, harness::Millis po) {
   std::this_thread::sleep_for(po);
   const harness::Audio zvuk = program.audio();
@@ -70,4 +81,11 @@ testing::AssertionResult znie(harness::Program &program, double hz, harness::Mil
   return testing::AssertionFailure()
          << "expected " << (hz == 0 ? "silence" : std::to_string(hz) + " Hz") << ", heard " << vyska
          << " Hz at rms " << hlasitost;
+}
+
+testing::AssertionResult zaznie(harness::Program &program, double hz, harness::Millis timeout) {
+  const auto koniec = std::chrono::steady_clock::now() + timeout;
+  testing::AssertionResult tak = znie(program, hz, 0ms);
+  while (!tak && std::chrono::steady_clock::now() < koniec) tak = znie(program, hz, 200ms);
+  return tak;
 }

@@ -28,11 +28,14 @@ void nahradHudbu(harness::Program &program);
 // menu, the pointer away from the labels.
 void spustiMenu(harness::Display &display, harness::Program &program);
 
-// Clicks a point of the menu and moves the pointer away again.
-void klikni(harness::Display &display, int x, int y);
+// Clicks a point of the menu until the screen it opens shows `ucinok`, and
+// moves the pointer away again.
+testing::AssertionResult klikni(harness::Display &display, int x, int y,
+                                const harness::Effect &ucinok);
 
-// Waits until the menu is back on the screen.
-testing::AssertionResult cakajNaNavrat(harness::Program &program);
+// Holds `kluc` until the menu is back on the screen.
+testing::AssertionResult vratSa(harness::Display &display, harness::Program &program,
+                                unsigned long kluc = XK_Escape);
 
 // The columns of a band of rows [od, po] holding exactly `farba`.
 struct Rozsah {
@@ -46,6 +49,12 @@ testing::AssertionResult cakajNaFarbu(harness::Program &program, int od, int po,
                                       std::uint16_t farba, const std::string &co,
                                       harness::Millis timeout);
 
+// A band of rows shows the colour, as an input's effect.
+harness::Effect ukazeFarbu(harness::Program &program, int od, int po, std::uint16_t farba,
+                           const std::string &co);
+
 // After waiting `po`, the last second of captured sound is the tone `hz`
 // (within two percent), or silence for hz 0.
 testing::AssertionResult znie(harness::Program &program, double hz, harness::Millis po);
+// Waits until the last second of sound is the tone `hz`, as znie tells it.
+testing::AssertionResult zaznie(harness::Program &program, double hz, harness::Millis timeout);

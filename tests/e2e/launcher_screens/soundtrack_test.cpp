@@ -22,14 +22,14 @@ TEST(Soundtrack, NumberKeyPlaysItsTrackAndEscBringsTheMenuMusicBack) {
   spustiMenu(display, program);
   ASSERT_TRUE(znie(program, MENU_HZ, 1500ms)) << "the menu music";
 
-  klikni(display, POPIS_X, SOUNDTRACK_Y);
-  ASSERT_TRUE(cakajNaFarbu(program, 57, 57 + 38, NADPIS, "the Soundtrack title", 5s));
+  ASSERT_TRUE(klikni(display, POPIS_X, SOUNDTRACK_Y,
+                     ukazeFarbu(program, 57, 57 + 38, NADPIS, "the Soundtrack title")));
   EXPECT_TRUE(rozsahFarby(display.captureScreen(), 153, 153 + 25, VYZVA).najdeny()) << "prompt";
   EXPECT_TRUE(znie(program, 0, 1500ms)) << "the menu music stops on entry";
-  display.holdKey(XK_3);
-  EXPECT_TRUE(znie(program, MIX1_HZ, 2s)) << "track 3";
-  display.holdKey(XK_Escape);
-  ASSERT_TRUE(cakajNaNavrat(program));
+  EXPECT_TRUE(harness::holdKeyUntil(display, XK_3, [&program](harness::Millis cas) {
+    return zaznie(program, MIX1_HZ, cas);
+  })) << "track 3";
+  ASSERT_TRUE(vratSa(display, program));
   EXPECT_TRUE(znie(program, MENU_HZ, 2s)) << "the menu music again";
 }
 

@@ -46,10 +46,9 @@ void drzVsetky(harness::Display &display, const std::vector<unsigned long> &klav
 testing::AssertionResult preskocBriefing(harness::Display &display, harness::Program &hra,
                                          std::function<bool(const harness::Image &)> dalsia,
                                          const std::string &co) {
-  display.keyDown(XK_Return);
-  testing::AssertionResult je = hra.waitForScreen(std::move(dalsia), co, DLHO);
-  display.keyUp(XK_Return);
-  return je;
+  return harness::holdKeyUntil(
+      display, XK_Return, [&](harness::Millis cas) { return hra.waitForScreen(dalsia, co, cas); },
+      DLHO);
 }
 
 testing::AssertionResult dobiMisiu(harness::Display &display, harness::Program &hra) {

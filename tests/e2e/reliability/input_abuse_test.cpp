@@ -59,9 +59,10 @@ TEST(InputAbuse, EveryKeyHeldInBriefingsAMissionAndTheShopAndClicksAllOverTheSho
   EXPECT_GT(minute, 0) << "no click reached the shop's icons";
   EXPECT_LE(minute, ODMENA * pocet(vystup, " Uber 1"));
   for (int stav : stavyPenazi(vystup)) EXPECT_GE(stav, 0);
-  display.click(512, 540);
-  EXPECT_TRUE(hra.waitForScreen([](const harness::Image &o) { return !jeObchod(o); },
-                                "the briefing after the shop", DLHO));
+  EXPECT_TRUE(harness::holdButtonUntil(display, 512, 540, [&hra](harness::Millis cas) {
+    return hra.waitForScreen([](const harness::Image &o) { return !jeObchod(o); },
+                             "the briefing after the shop", cas);
+  }));
   EXPECT_EQ(hlasenieSanitizera(hra.output()), "");
 }
 

@@ -18,17 +18,12 @@ bool popisNovejHry(const harness::Image &obraz) {
   return false;
 }
 
-// A click that the menu's loop may miss while the machine is loaded: clicked
-// again until the menu gives way.
-testing::AssertionResult otvor(harness::Display &display, harness::Program &launcher,
-                               const Obrazovka &obrazovka) {
-  testing::AssertionResult otvorena = testing::AssertionFailure();
-  for (int pokus = 0; pokus < 4 && !otvorena; pokus++) {
-    display.click(obrazovka.x, obrazovka.y, 1, 200ms);
-    otvorena = launcher.waitForScreen([](const harness::Image &obraz) { return !popisNovejHry(obraz); },
-                                      std::string(obrazovka.meno) + " in place of the menu", DLHO / 4);
-  }
-  return otvorena;
+// The menu has given way to another screen or to the end.
+harness::Effect menuUstupilo(harness::Program &launcher, const std::string &coNamiesto) {
+  return [&launcher, coNamiesto](harness::Millis cas) {
+    return launcher.waitForScreen([](const harness::Image &obraz) { return !popisNovejHry(obraz); },
+                                  coNamiesto + " in place of the menu", cas);
+  };
 }
 
 }  // namespace
@@ -41,23 +36,8 @@ int pocet(const std::string &text, const std::string &co) {
 
 void nastavMenu(harness::Program &launcher) { nastavSpustenie(launcher, "1024\n768\n1\n", 3); }
 
-namespace {
-
-// Both choosers clear their small window to a grey palette colour.
-bool sedaOkna(std::uint16_t bod) { return bod != 0; }
-
-}  // namespace
-
-void vyberRozlisenie(harness::Display &display, harness::Program &launcher) {
-  ASSERT_TRUE(launcher.waitForPixel(190, 290, sedaOkna, "the resolution window", DLHO));
-  MysOkna mys(display, 200, 300);
-  mys.klikni(100, 120);
-  mys.klikni(100, 260);
-}
-
 void vyberAnglictinu(harness::Display &display, harness::Program &launcher) {
-  ASSERT_TRUE(launcher.waitForPixel(290, 140, sedaOkna, "the language window", DLHO));
-  MysOkna(display, 300, 150).klikni(150, 20);
+  vyberJazyk(display, launcher, 150, 20, 3);
 }
 
 testing::AssertionResult cakajNaPopisy(harness::Program &launcher, harness::Millis timeout) {
@@ -67,12 +47,13 @@ testing::AssertionResult cakajNaPopisy(harness::Program &launcher, harness::Mill
 testing::AssertionResult spustiMenu(harness::Display &display, harness::Program &launcher) {
   nastavMenu(launcher);
   launcher.start("./Dravunel");
-  const auto koniec = std::chrono::steady_clock::now() + DLHO;
-  while (!cakajNaPopisy(launcher, 1s)) {
-    if (std::chrono::steady_clock::now() > koniec || !launcher.running())
-      return cakajNaPopisy(launcher, 1s) << " past the intro";
-    display.holdKey(XK_space, 300ms);
-  }
+  // Pressed again and again: Space counts only once the intro reads the keys,
+  // and the menu ignores it.
+  testing::AssertionResult menu = harness::giveUntilSeen(
+      [&display] { display.holdKey(XK_space, 300ms); },
+      [&launcher](harness::Millis cas) { return cakajNaPopisy(launcher, cas); }, {}, 1s,
+      static_cast<int>(DLHO / 1300ms));
+  if (!menu) return menu << " past the intro";
   display.moveMouse(100, 100);
   std::this_thread::sleep_for(300ms);
   return testing::AssertionSuccess();
@@ -80,12 +61,13 @@ testing::AssertionResult spustiMenu(harness::Display &display, harness::Program 
 
 testing::AssertionResult navstiv(harness::Display &display, harness::Program &launcher,
                                  const Obrazovka &obrazovka) {
-  if (testing::AssertionResult otvorena = otvor(display, launcher, obrazovka); !otvorena)
-    return otvorena;
+  testing::AssertionResult otvorena = harness::clickUntil(display, obrazovka.x, obrazovka.y,
+                                                          menuUstupilo(launcher, obrazovka.meno));
+  if (!otvorena) return otvorena;
   if (obrazovka.vnutri) obrazovka.vnutri(display);
-  display.keyDown(obrazovka.von);
-  testing::AssertionResult spat = cakajNaPopisy(launcher, DLHO);
-  display.keyUp(obrazovka.von);
+  testing::AssertionResult spat = harness::holdKeyUntil(
+      display, obrazovka.von,
+      [&launcher](harness::Millis cas) { return cakajNaPopisy(launcher, cas); }, DLHO);
   if (!spat) return spat << " (leaving " << obrazovka.meno << ")";
   return testing::AssertionSuccess();
 }
@@ -112,7 +94,8 @@ testing::AssertionResult reaguje(harness::Display &display, harness::Program &pr
 }
 
 int ukonci(harness::Display &display, harness::Program &launcher) {
-  display.click(POPISY_X + 5, RIADKY_MENU[KONIEC] + 10);
+  EXPECT_TRUE(harness::clickUntil(display, POPISY_X + 5, RIADKY_MENU[KONIEC] + 10,
+                                  menuUstupilo(launcher, "the thanks picture")));
   return launcher.waitForExit(DLHO);
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "launcher_support.h"
 
 // The menu's labels at 1024x768: their left edge and their rows, New Game
 // to Quit Game; the facts hot zone lies right of them.
@@ -22,9 +23,9 @@ constexpr harness::Millis DLHO = std::chrono::seconds(60);
 // Writes the settings of a 1024x768 full screen in English, past the first run.
 void nastavMenu(harness::Program &launcher);
 
-// The first-run windows: the resolution chooser's 1024x768 row and OK, the
-// language chooser's English flag. Fatal failures when a window does not come.
-void vyberRozlisenie(harness::Display &display, harness::Program &launcher);
+// The language chooser's English flag (the resolution chooser's 1024x768 row
+// is launcher_support's vyberRozlisenie). Fatal failures when the window or
+// the file does not come.
 void vyberAnglictinu(harness::Display &display, harness::Program &launcher);
 
 // Waits for the menu, told by the New Game label in its normal grey: the

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
 namespace {
 
 TEST(Statistics, PrintsTheBlockWithNoLineBreakAfterTheHealth) {
@@ -21,12 +25,28 @@ TEST(Statistics, PrintsTheBlockWithNoLineBreakAfterTheHealth) {
       {300, 999, 10000,
        "P_VYPOCET = 300 \nCAS = 999 \nCAS_NA_VYPOCET 3.330000 \n VYPOCET/SEK = 300.300300\n"
        "FPS = inf \nHealth = 10000"},
-      {0, 0, 10000,
-       "P_VYPOCET = 0 \nCAS = 0 \nCAS_NA_VYPOCET -nan \n VYPOCET/SEK = -nan\nFPS = -nan \n"
-       "Health = 10000"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(statistika(c.iterations, c.ms, c.health), c.expected) << c.iterations << " in " << c.ms;
+}
+
+// The number that follows `label` in the block.
+double hodnotaPo(const std::string &blok, const std::string &label) {
+  const std::size_t at = blok.find(label);
+  if (at == std::string::npos) return -12345;
+  return std::strtod(blok.c_str() + at + label.size(), nullptr);
+}
+
+// No frame in no time: the rates are 0 / 0, not a number, printed as the C
+// library spells one; the block keeps its labels and the counts.
+TEST(Statistics, NoFramesInNoTimeGiveNotANumberRates) {
+  const std::string blok = statistika(0, 0, 10000);
+  EXPECT_EQ(blok.rfind("P_VYPOCET = 0 \nCAS = 0 \nCAS_NA_VYPOCET ", 0), 0u) << blok;
+  EXPECT_TRUE(std::isnan(hodnotaPo(blok, "CAS_NA_VYPOCET "))) << blok;
+  EXPECT_TRUE(std::isnan(hodnotaPo(blok, "\n VYPOCET/SEK = "))) << blok;
+  EXPECT_TRUE(std::isnan(hodnotaPo(blok, "\nFPS = "))) << blok;
+  const std::size_t zdravie = blok.find(" \nHealth = 10000");
+  EXPECT_EQ(zdravie + std::string(" \nHealth = 10000").size(), blok.size()) << blok;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "alfont.h"
@@ -95,29 +96,109 @@ MysOkna::~MysOkna() {
   XCloseDisplay(x11);
 }
 
-void MysOkna::klikni(int kamX, int kamY) {
+void MysOkna::posun(int kamX, int kamY) {
   XTestFakeRelativeMotionEvent(x11, kamX - x, kamY - y, CurrentTime);
   XSync(x11, False);
   x = kamX;
   y = kamY;
   std::this_thread::sleep_for(50ms);
+}
+
+testing::AssertionResult MysOkna::klikni(int kamX, int kamY, const harness::Effect &ucinok) {
+  posun(kamX, kamY);
+  return harness::giveUntilSeen([this] { display.buttonDown(); }, ucinok,
+                                [this] { display.buttonUp(); });
+}
+
+void MysOkna::klikniNaprazdno(int kamX, int kamY) {
+  posun(kamX, kamY);
   display.buttonDown();
   std::this_thread::sleep_for(100ms);
   display.buttonUp();
   std::this_thread::sleep_for(50ms);
 }
 
+namespace {
+
+constexpr harness::Millis OKNO_VOLBY = 60s;  // a loaded machine starts the windows slowly
+
+// Both choosers clear their window to a light grey (a palette colour at
+// depth 8) on the black screen.
+bool sedaOkna(std::uint16_t bod) {
+  return bod != 0;
+}
+
+struct Rozlisenie {
+  int y;  // the row's label
+  const char *subor;
+};
+constexpr Rozlisenie ROZLISENIA[6] = {{60, "640\n480\n1\n"},   {90, "800\n600\n1\n"},
+                                      {120, "1024\n768\n1\n"}, {150, "1154\n864\n1\n"},
+                                      {180, "1280\n960\n1\n"}, {210, "1280\n1024\n1\n"}};
+
+}  // namespace
+
+// The ring beside the dot, not a colour: the window reads wrong colours.
+harness::Effect vybranyRiadok(harness::Program &program, int riadok) {
+  const int stredY = ROZLISENIA[riadok - 1].y + 2;
+  return [&program, stredY, riadok](harness::Millis cas) {
+    return program.waitForScreen(
+        [stredY](const harness::Image &obraz) {
+          return obraz.at(35, stredY) != obraz.at(38, stredY);
+        },
+        "row " + std::to_string(riadok) + " chosen", cas);
+  };
+}
+
+harness::Effect zapisany(harness::Program &program, const char *subor, std::string text) {
+  return [&program, subor, text](harness::Millis cas) {
+    return program.waitForFile(subor, text, cas);
+  };
+}
+
+testing::AssertionResult oknoRozlisenia(harness::Program &program) {
+  return program.waitForPixel(190, 290, sedaOkna, "the resolution window", OKNO_VOLBY);
+}
+
+void vyberRozlisenie(harness::Display &display, harness::Program &program, int riadok) {
+  ASSERT_TRUE(oknoRozlisenia(program));
+  MysOkna mys(display, 200, 300);
+  ASSERT_TRUE(mys.klikni(100, ROZLISENIA[riadok - 1].y, vybranyRiadok(program, riadok)));
+  ASSERT_TRUE(
+      mys.klikni(100, 260, zapisany(program, "cfg/menu.cfg", ROZLISENIA[riadok - 1].subor)));
+}
+
+void vyberJazyk(harness::Display &display, harness::Program &program, int x, int y, int jazyk) {
+  ASSERT_TRUE(program.waitForPixel(290, 140, sedaOkna, "the language window", OKNO_VOLBY));
+  MysOkna mys(display, 300, 150);
+  ASSERT_TRUE(
+      mys.klikni(x, y, zapisany(program, "cfg/language.cfg", std::to_string(jazyk) + "\n")));
+}
+
 testing::AssertionResult preskocIntro(harness::Display &display, harness::Program &program) {
   testing::AssertionResult modra = program.waitForPixel(0, 0, MODRA_INTRA, 20s);
   if (!modra) return modra;
-  display.holdKey(XK_space, 300ms);
-  return testing::AssertionSuccess();
+  return harness::holdKeyUntil(display, XK_space, [&program](harness::Millis cas) {
+    return program.waitForPixel(
+        0, 0, [](std::uint16_t bod) { return bod != MODRA_INTRA; }, "to leave the intro's blue",
+        cas);
+  });
 }
 
 testing::AssertionResult cakajNaMenu(harness::Program &program, harness::Millis timeout) {
   std::uint16_t pozadie =
       bodObrazka(program.dir() / "gfx/menu/background.tga", 100, 700, 1024, 768);
   return program.waitForPixel(100, 700, pozadie, timeout);
+}
+
+harness::Effect menuZmizlo(harness::Program &program) {
+  return [&program](harness::Millis cas) {
+    const std::uint16_t pozadie =
+        bodObrazka(program.dir() / "gfx/menu/background.tga", 100, 700, 1024, 768);
+    return program.waitForPixel(
+        100, 700, [pozadie](std::uint16_t bod) { return bod != pozadie; }, "to leave the menu",
+        cas);
+  };
 }
 
 BodObrazka vyraznyBod(const std::filesystem::path &obrazok, int W, int H) {

@@ -37,19 +37,45 @@ class MysOkna {
   MysOkna(const MysOkna &) = delete;
   MysOkna &operator=(const MysOkna &) = delete;
 
-  void klikni(int x, int y);
+  // Moves to (x, y) and holds the button until `ucinok` shows: the choosers
+  // poll the button, and a loaded machine can keep them from polling through
+  // a short press. Both choosers wait for the release before they close.
+  testing::AssertionResult klikni(int x, int y, const harness::Effect &ucinok);
+  // A click that must change nothing; the test looks afterwards.
+  void klikniNaprazdno(int x, int y);
 
  private:
+  void posun(int kamX, int kamY);
+
   harness::Display &display;
   struct _XDisplay *x11;
   int x, y;  // where Allegro has the pointer
 };
 
-// Waits for the second logo's blue and holds Space: the menu follows.
+// The resolution chooser's row (1 to 6, 3 is 1024x768), each click seen in
+// its effect: the row's circle filled, then cfg/menu.cfg written. Fatal
+// failures when the window or an effect does not come.
+void vyberRozlisenie(harness::Display &display, harness::Program &program, int riadok = 3);
+// The click at (x, y) in the language chooser, seen when cfg/language.cfg
+// holds `jazyk`. The hit areas' edge pixels are checked in the unit tests: a
+// click through the chooser's pointer can land a pixel off.
+void vyberJazyk(harness::Display &display, harness::Program &program, int x, int y, int jazyk);
+
+// A row's white circle (radius 4) gets a dot (radius 2) when it is chosen.
+harness::Effect vybranyRiadok(harness::Program &program, int riadok);
+// The file of the program's folder holds `text`.
+harness::Effect zapisany(harness::Program &program, const char *subor, std::string text);
+
+// The resolution chooser's window, told from the black screen by its grey.
+testing::AssertionResult oknoRozlisenia(harness::Program &program);
+
+// Waits for the second logo's blue and holds Space until the intro has ended.
 testing::AssertionResult preskocIntro(harness::Display &display, harness::Program &program);
 
 // Waits for the menu's background at 1024x768.
 testing::AssertionResult cakajNaMenu(harness::Program &program, harness::Millis timeout);
+// The menu's background at 1024x768 has given way to another screen.
+harness::Effect menuZmizlo(harness::Program &program);
 
 constexpr std::uint16_t MODRA_INTRA = harness::rgb565(102, 125, 255);
 constexpr std::uint16_t POPIS_NORMAL = harness::rgb565(182, 182, 182);
