@@ -15,8 +15,8 @@ constexpr std::uint16_t silence = 0x8000;
 // Where the last sound lies in the audio stream's looping sample, and how far
 // the voice has come towards its end.
 struct Tail {
-  int start = 0;         // first frame of the buffer that holds it
-  int frames = 0;        // frames of sound in that buffer
+  int start = 0;   // first frame of the buffer that holds it
+  int frames = 0;  // frames of sound in that buffer
   int last_distance = -1;
   bool entered = false;  // the voice has come round to that buffer
 };
@@ -33,7 +33,7 @@ struct ALMP3_MP3STREAM {
   bool sound_over = false;         // the decoder will give no more
   int silent_buffers = 0;          // buffers of pure silence queued since
   Tail tail;
-  int result = ALMP3_OK;           // becomes non-zero once the track is over
+  int result = ALMP3_OK;  // becomes non-zero once the track is over
 };
 
 ALMP3_MP3STREAM *almp3_create_mp3stream(void *first_block, int len, int last_block) {
@@ -52,7 +52,8 @@ int almp3_play_mp3stream(ALMP3_MP3STREAM *s, int buflen, int vol, int pan) {
   int channels = s->decoder.channels();
   int frames = buflen / (2 * channels);
   if (frames <= 0) return ALMP3_PLAY_ERROR;
-  s->audio = play_audio_stream(frames, 16, channels == 2, static_cast<int>(s->decoder.rate()), vol, pan);
+  s->audio =
+      play_audio_stream(frames, 16, channels == 2, static_cast<int>(s->decoder.rate()), vol, pan);
   if (!s->audio) return ALMP3_PLAY_ERROR;
   s->pcm.resize(static_cast<std::size_t>(frames) * channels);
   return ALMP3_OK;
@@ -83,7 +84,8 @@ bool fillPcm(ALMP3_MP3STREAM *s) {
   std::size_t channels = s->decoder.channels();
   std::size_t frames = s->pcm.size() / channels;
   if (!s->sound_over) {
-    s->pcm_frames += s->decoder.decode(s->pcm.data() + s->pcm_frames * channels, frames - s->pcm_frames);
+    s->pcm_frames +=
+        s->decoder.decode(s->pcm.data() + s->pcm_frames * channels, frames - s->pcm_frames);
     auto state = s->decoder.state();
     s->sound_over = state == Mp3Decoder::State::ended || state == Mp3Decoder::State::failed;
   }
@@ -100,8 +102,8 @@ void pushPcm(ALMP3_MP3STREAM *s) {
   free_audio_stream_buffer(s->audio);
   if (s->pcm_frames > 0) {
     auto *first = static_cast<std::uint16_t *>(s->audio->samp->data);
-    s->tail = {static_cast<int>((out - first) / s->decoder.channels()), static_cast<int>(s->pcm_frames), -1,
-               false};
+    s->tail = {static_cast<int>((out - first) / s->decoder.channels()),
+               static_cast<int>(s->pcm_frames), -1, false};
   } else {
     ++s->silent_buffers;
   }

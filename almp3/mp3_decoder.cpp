@@ -14,7 +14,8 @@ mpg123_handle *newFeedHandle() {
   if (!mh) return nullptr;
   mpg123_param(mh, MPG123_ADD_FLAGS, MPG123_QUIET, 0);
   mpg123_format_none(mh);
-  for (long rate : output_rates) mpg123_format(mh, rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
+  for (long rate : output_rates)
+    mpg123_format(mh, rate, MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16);
   if (mpg123_open_feed(mh) != MPG123_OK) {
     mpg123_delete(mh);
     return nullptr;
@@ -41,7 +42,8 @@ bool Mp3Decoder::start(const void *block, std::size_t len, bool last) {
 void Mp3Decoder::feed(const void *block, std::size_t len, bool last) {
   if (state_ == State::failed || state_ == State::ended || last_given_) return;
   last_given_ = last;
-  if (len > 0 && mpg123_feed(mh_.get(), static_cast<const unsigned char *>(block), len) != MPG123_OK) {
+  if (len > 0 &&
+      mpg123_feed(mh_.get(), static_cast<const unsigned char *>(block), len) != MPG123_OK) {
     state_ = State::failed;
     return;
   }
@@ -53,7 +55,8 @@ std::size_t Mp3Decoder::decode(std::uint16_t *out, std::size_t frames) {
   std::size_t done = 0;
   while (done < wanted && (pending_left_ > 0 || nextFrame())) {
     std::size_t n = std::min(wanted - done, pending_left_);
-    for (std::size_t i = 0; i < n; ++i) out[done + i] = static_cast<std::uint16_t>(pending_[i] ^ 0x8000);
+    for (std::size_t i = 0; i < n; ++i)
+      out[done + i] = static_cast<std::uint16_t>(pending_[i] ^ 0x8000);
     pending_ += n;
     pending_left_ -= n;
     done += n;

@@ -35,8 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const int dlzkaBufferu = 64 * (1 + vstup.bajt());
   const std::uint8_t *prvy = nullptr;
   const std::size_t n = vstup.vezmi(&prvy, blok);
-  ALMP3_MP3STREAM *s =
-      almp3_create_mp3stream(const_cast<std::uint8_t *>(prvy), static_cast<int>(n), vstup.left == 0);
+  ALMP3_MP3STREAM *s = almp3_create_mp3stream(const_cast<std::uint8_t *>(prvy), static_cast<int>(n),
+                                              vstup.left == 0);
   if (!s) return 0;
   almp3_play_mp3stream(s, dlzkaBufferu, 255, 128);
   for (int kolo = 0; kolo < KOLA; ++kolo) {

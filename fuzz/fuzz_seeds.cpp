@@ -104,7 +104,8 @@ std::vector<Tabulka> tabulky(unsigned pocet) {
     pridaj16(hhea.data, v);
   pridaj16(hhea.data, pocet);
   pridaj32(maxp.data, 0x10000);
-  for (unsigned v : {pocet, 8u, 2u, 0u, 0u, 2u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u}) pridaj16(maxp.data, v);
+  for (unsigned v : {pocet, 8u, 2u, 0u, 0u, 2u, 0u, 0u, 0u, 0u, 0u, 0u, 0u, 0u})
+    pridaj16(maxp.data, v);
   Tabulka name{"name", {}}, post{"post", {}};
   for (unsigned v : {0u, 0u, 6u}) pridaj16(name.data, v);
   pridaj32(post.data, 0x30000);
@@ -114,7 +115,8 @@ std::vector<Tabulka> tabulky(unsigned pocet) {
 
 std::uint32_t sucet(const Bajty &b) {
   std::uint32_t s = 0;
-  for (std::size_t i = 0; i < b.size(); ++i) s += static_cast<std::uint32_t>(b[i]) << (24 - 8 * (i % 4));
+  for (std::size_t i = 0; i < b.size(); ++i)
+    s += static_cast<std::uint32_t>(b[i]) << (24 - 8 * (i % 4));
   return s;
 }
 
@@ -166,9 +168,9 @@ void semenaMp3(const std::string &korpus) {
 
 void semenaCfg(const std::string &korpus) {
   const char *const subory[][2] = {
-      {"menu", "1024\n768\n1\n"},   {"window", "800 600 0"},
-      {"language", "3\n"},          {"credits", "0\n0\n0\n182\n182\n182\n24\n20\n"},
-      {"score", "754\n"},           {"huge", "-5\n99999\n2147483647\n-2147483648\n"}};
+      {"menu", "1024\n768\n1\n"}, {"window", "800 600 0"},
+      {"language", "3\n"},        {"credits", "0\n0\n0\n182\n182\n182\n24\n20\n"},
+      {"score", "754\n"},         {"huge", "-5\n99999\n2147483647\n-2147483648\n"}};
   for (const auto &s : subory) {
     const std::string text = s[1];
     zapis(korpus + "/cfg_fuzz", s[0], Bajty(text.begin(), text.end()));

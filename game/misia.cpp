@@ -11,7 +11,9 @@ int kedy_vykresli = 1;
 
 namespace {
 
-bool pripraveny(Ponorka &hrac, int slot) { return hrac.GetNabijanie(slot) >= hrac.GetPrebi(slot); }
+bool pripraveny(Ponorka &hrac, int slot) {
+  return hrac.GetNabijanie(slot) >= hrac.GetPrebi(slot);
+}
 
 bool mrtvyAleboStary(Objekt *o) {
   return o->GetHealth() <= 0 || o->GetPrebijanie() >= o->GetReload();
@@ -57,8 +59,8 @@ void vybuchy(Spravca &s) {
   h.SetNabijanie(SlotVybuchy, 0);
   const double u = radiany(h.GetUhol());
   for (int k = 2; k <= 19; k++)
-    s.Pridaj(TypVybuch1, h.GetVx() + sin(u) * (50 * k), h.GetVy() + cos(u) * (50 * k), 0, 0, 0, 75, 75,
-             0, 0);
+    s.Pridaj(TypVybuch1, h.GetVx() + sin(u) * (50 * k), h.GetVy() + cos(u) * (50 * k), 0, 0, 0, 75,
+             75, 0, 0);
 }
 
 // E: one large blast at the centre of the playfield.
@@ -126,8 +128,8 @@ void pasNepriatelov(Spravca &s) {
     if (e->GetPrebijanie() < e->GetReload()) continue;
     e->SetPrebijanie(0);
     const double u = radiany(e->GetUhol());
-    s.Pridaj(TypStrela3, e->GetPx() + sin(u) * 25, e->GetPy() + cos(u) * 25, 0.3, 0.3,
-             e->GetUhol(), 1000, 1000, 0.5, 40);
+    s.Pridaj(TypStrela3, e->GetPx() + sin(u) * 25, e->GetPy() + cos(u) * 25, 0.3, 0.3, e->GetUhol(),
+             1000, 1000, 0.5, 40);
   }
 }
 
@@ -155,10 +157,14 @@ void statusBar(Spravca &s, BITMAP *status_bar, ALFONT_FONT *hud, int pocet_vypoc
 // The frame wait for the mode's width: none at widths the game has no pace for.
 int cakanie(int sirka) {
   switch (sirka) {
-    case 1024: return 15;
-    case 1280: return 12;
-    case 640: return 20;
-    default: return 0;
+    case 1024:
+      return 15;
+    case 1280:
+      return 12;
+    case 640:
+      return 20;
+    default:
+      return 0;
   }
 }
 
@@ -187,7 +193,9 @@ double vzdialPokus(double x1, double y1, double x2, double y2) {
   return vzdialSpravca(x1, y1, x2, y2);
 }
 
-int percento(int a, int b) { return 100 * a / b; }
+int percento(int a, int b) {
+  return 100 * a / b;
+}
 
 void misia(Spravca &spravca, BITMAP *more, BITMAP *status_bar, ALFONT_FONT *hud,
            int &pocet_vypoctov) {

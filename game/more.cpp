@@ -15,7 +15,9 @@ struct Paleta {
   float kr, kg, kb;
 };
 
-float krok(int citatel) { return static_cast<float>(citatel / 306.0); }
+float krok(int citatel) {
+  return static_cast<float>(citatel / 306.0);
+}
 
 Paleta paleta(bool noc) {
   if (noc) return {62, 17, 255, krok(62), krok(17), krok(92)};
@@ -26,7 +28,9 @@ int farbaPalety(const Paleta &p) {
   return makecol(static_cast<int>(p.r), static_cast<int>(p.g), static_cast<int>(p.b));
 }
 
-void riadok(BITMAP *bmp, int y, int w, int farba) { line(bmp, 0, y, w - 1, y, farba); }
+void riadok(BITMAP *bmp, int y, int w, int farba) {
+  line(bmp, 0, y, w - 1, y, farba);
+}
 
 void hviezdy(BITMAP *bmp, int w) {
   for (int x = 0; x < w; x += 4) putpixel(bmp, x, rand() % kJednotka - 5, makecol(255, 255, 255));

@@ -25,13 +25,15 @@ struct Nepriatel {
 };
 
 const Nepriatel flotila[VELKOST_FLOTILY] = {
-    {100, 1.0, 1000, 50}, {200, 0.3, 2000, 200}, {300, 0.5, 1500, 100},
+    {100, 1.0, 1000, 50},  {200, 0.3, 2000, 200}, {300, 0.5, 1500, 100},
     {400, 0.3, 2000, 200}, {500, 1.0, 1000, 50},
 };
 
 }  // namespace
 
-void prvaMisiaNepriatel(Spravca &s) { s.Pridaj(TypNepr1, 1024, 384, 0.3, 0.3, 270, 1500, 1500, 0.2, 100); }
+void prvaMisiaNepriatel(Spravca &s) {
+  s.Pridaj(TypNepr1, 1024, 384, 0.3, 0.3, 270, 1500, 1500, 0.2, 100);
+}
 
 void pridajLodFlotily(Spravca &s, int ktora) {
   const Nepriatel &n = flotila[ktora];

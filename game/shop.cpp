@@ -120,7 +120,9 @@ void zatvor(Obchod &o) {
 
 }  // namespace
 
-void shop_timer() { mozme_kupit = true; }
+void shop_timer() {
+  mozme_kupit = true;
+}
 
 RozlozenieObchodu rozlozenieObchodu(int W, int H) {
   RozlozenieObchodu r{};
@@ -156,7 +158,8 @@ void shop(int *peniaze, int cena_torpeda, int cena_navnady, int, int, int *torpe
     hotovo = klik(o, n, mx, my, torpedoOk, navnadaOk);
     vsync();
     drawTexts(o, n);
-    o.farbaPokracuj = o.r.pokracuj.obsahuje(mx, my) ? makecol(182, 182, 182) : makecol(128, 128, 128);
+    o.farbaPokracuj =
+        o.r.pokracuj.obsahuje(mx, my) ? makecol(182, 182, 182) : makecol(128, 128, 128);
     drawIcon(o.buffer.get(), o.torpedo, o.r.torpedo, torpedoOk, mx, my);
     drawIcon(o.buffer.get(), o.navnada, o.r.navnada, navnadaOk, mx, my);
     show_mouse(o.buffer.get());

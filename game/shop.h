@@ -22,7 +22,7 @@ struct RozlozenieObchodu {
   Box torpedo, navnada, pokracuj;  // the icons' boxes and the CONTINUE box
   int pokracujX, pokracujY;
   int torpedoX, navnadaX, peniazeX;
-  int cenaY, stavY;                // the price row and the stock (and money) row
+  int cenaY, stavY;  // the price row and the stock (and money) row
 };
 RozlozenieObchodu rozlozenieObchodu(int W, int H);
 

@@ -64,7 +64,9 @@ void drawProgressBar(BITMAP *bmp, int x, int y, int w, int h, int r1, int g1, in
   int n = std::min(w, 255);
   if (n <= 0) n = 1;
   const int kr = std::max(r1, r2) / n, kg = std::max(g1, g2) / n, kb = std::max(b1, b2) / n;
-  auto kanal = [](int od, int po, int krok, int i) { return po >= od ? od + krok * i : od - krok * i; };
+  auto kanal = [](int od, int po, int krok, int i) {
+    return po >= od ? od + krok * i : od - krok * i;
+  };
   rectfill(bmp, x, y, x + w, y + h, pozadie);
   const int stlpce = percento * w / 100;
   for (int i = 0; i < stlpce; i++) {

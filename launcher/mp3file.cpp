@@ -49,7 +49,8 @@ int poll_mp3_file(MP3FILE *mp3) {
   if (block) {
     long got = pack_fread(block, MP3FILE_BLOCK, mp3->packfile);
     // A read error reads as the end of the file: the short block ends the track.
-    almp3_free_mp3stream_buffer(mp3->mp3stream, got == MP3FILE_BLOCK ? -1 : static_cast<int>(got < 0 ? 0 : got));
+    almp3_free_mp3stream_buffer(mp3->mp3stream,
+                                got == MP3FILE_BLOCK ? -1 : static_cast<int>(got < 0 ? 0 : got));
   }
   return almp3_poll_mp3stream(mp3->mp3stream);
 }

@@ -10,10 +10,16 @@
 #pragma once
 
 // n / c at extended precision.
-inline long double podiel(long double n, double c) { return n / static_cast<long double>(c); }
+inline long double podiel(long double n, double c) {
+  return n / static_cast<long double>(c);
+}
 
 // Truncation toward zero, for negative values too.
-inline int orez(long double x) { return static_cast<int>(x); }
+inline int orez(long double x) {
+  return static_cast<int>(x);
+}
 
 // The single-quotient form: n / c truncated.
-inline int diel(int n, double c) { return orez(podiel(n, c)); }
+inline int diel(int n, double c) {
+  return orez(podiel(n, c));
+}

@@ -21,7 +21,9 @@ struct Pulz {
   }
 };
 
-bool enterDrzany() { return key[KEY_ENTER] || key[KEY_ENTER_PAD]; }
+bool enterDrzany() {
+  return key[KEY_ENTER] || key[KEY_ENTER_PAD];
+}
 
 }  // namespace
 
@@ -61,7 +63,9 @@ void napisText(BITMAP *bmp, ALFONT_FONT *pismo, int farba, const char *text, int
   }
 }
 
-void briefing_timer() { ++ms; }
+void briefing_timer() {
+  ++ms;
+}
 
 void briefing(ALFONT_FONT *font, int farba, const char *text) {
   const RozlozenieBriefingu r = rozlozenieBriefingu(width, height);

@@ -16,13 +16,13 @@ extern std::atomic<int> ms;
 
 // Where the screen puts things at W x H.
 struct RozlozenieBriefingu {
-  int pismo;               // text size
-  int textX, textY;        // origin of the first line
-  int riadok;              // line pitch
-  int okraj;               // a character whose pen x reaches this starts a new line
-  int vyzva;               // prompt size
+  int pismo;         // text size
+  int textX, textY;  // origin of the first line
+  int riadok;        // line pitch
+  int okraj;         // a character whose pen x reaches this starts a new line
+  int vyzva;         // prompt size
   int portretX, portretY, portretW, portretH;
-  int vyzvaX, vyzvaY;      // prompt centre x and top
+  int vyzvaX, vyzvaY;  // prompt centre x and top
 };
 RozlozenieBriefingu rozlozenieBriefingu(int W, int H);
 

@@ -102,17 +102,15 @@ class LevelsPlay : public testing::Test {
       std::uint16_t colour;
     };
     const Probe probes[] = {
-        {5, 150, rgb565(62, 17, 255)},  {5, 204, rgb565(61, 16, 254)},
-        {5, 356, rgb565(31, 8, 208)},   {5, 509, rgb565(0, 0, 162)},
-        {5, 650, rgb565(0, 0, 162)},    {0, kPlayfieldRows, rgb565(255, 255, 0)},
-        {1023, 700, rgb565(128, 128, 128)},
-        {19, 701, rgb565(255, 255, 255)},   // health frame
-        {20, 710, rgb565(254, 1, 0)},       // health bar, full
-        {318, 710, rgb565(0, 255, 0)},
-        {688, 701, rgb565(255, 0, 0)},      // tube 0, charged
-        {746, 745, rgb565(255, 0, 0)},      // decoy launcher, charged
-        {19, 734, rgb565(255, 255, 255)},   // money box
-        {440, 711, rgb565(0, 0, 0)},        // torpedo count box
+        {5, 150, rgb565(62, 17, 255)},      {5, 204, rgb565(61, 16, 254)},
+        {5, 356, rgb565(31, 8, 208)},       {5, 509, rgb565(0, 0, 162)},
+        {5, 650, rgb565(0, 0, 162)},        {0, kPlayfieldRows, rgb565(255, 255, 0)},
+        {1023, 700, rgb565(128, 128, 128)}, {19, 701, rgb565(255, 255, 255)},  // health frame
+        {20, 710, rgb565(254, 1, 0)},                                          // health bar, full
+        {318, 710, rgb565(0, 255, 0)},      {688, 701, rgb565(255, 0, 0)},     // tube 0, charged
+        {746, 745, rgb565(255, 0, 0)},     // decoy launcher, charged
+        {19, 734, rgb565(255, 255, 255)},  // money box
+        {440, 711, rgb565(0, 0, 0)},       // torpedo count box
     };
     for (const Probe &p : probes) EXPECT_TRUE(game_.waitForPixel(p.x, p.y, p.colour, 10s));
   }
@@ -122,8 +120,8 @@ class LevelsPlay : public testing::Test {
   // turn-about (Space) and back, which take 180 steps each.
   void fight(int gone, bool turn, Millis limit) {
     const auto deadline = Clock::now() + limit;
-    const std::vector<unsigned long> moves = {XK_c, XK_x, XK_Right, XK_Up, XK_c, XK_Down, XK_x,
-                                              XK_r, XK_Right};
+    const std::vector<unsigned long> moves = {XK_c,    XK_x, XK_Right, XK_Up,   XK_c,
+                                              XK_Down, XK_x, XK_r,     XK_Right};
     display_.keyDown(XK_f);
     for (std::size_t i = 0; count(game_.output(), " Uber 1") < gone; i++) {
       if (Clock::now() > deadline || !game_.running()) break;
@@ -133,7 +131,8 @@ class LevelsPlay : public testing::Test {
     display_.keyUp(XK_f);
     const std::string out = game_.output();
     ASSERT_EQ(count(out, " Uber 1"), gone)
-        << game_.screenshot("fight").string() << "\n" << out.substr(out.size() - std::min<std::size_t>(out.size(), 4000));
+        << game_.screenshot("fight").string() << "\n"
+        << out.substr(out.size() - std::min<std::size_t>(out.size(), 4000));
   }
 
   // The captured sound once it is `seconds` long (the capture runs behind).
@@ -223,16 +222,19 @@ TEST_F(LevelsPlay, ThePlayerPlaysTheWholeSequence) {
   int iterations = 0, elapsed = 0, health = -1;
   double perIteration = 0, perSecond = 0, fps = 0;
   const char *format =
-      "P_VYPOCET = %d \nCAS = %d \nCAS_NA_VYPOCET %lf \n VYPOCET/SEK = %lf\nFPS = %lf \nHealth = %d";
+      "P_VYPOCET = %d \nCAS = %d \nCAS_NA_VYPOCET %lf \n VYPOCET/SEK = %lf\nFPS = %lf \nHealth = "
+      "%d";
   ASSERT_EQ(sscanf(block.c_str(), format, &iterations, &elapsed, &perIteration, &perSecond, &fps,
-                   &health), 6)
+                   &health),
+            6)
       << block;
   // Printed back in the same form, the block is the last thing on the console
   // (a sanitizer build may add its report of suppressed leaks after it).
   char printed[512];
-  snprintf(printed, sizeof printed,
-           "P_VYPOCET = %d \nCAS = %d \nCAS_NA_VYPOCET %f \n VYPOCET/SEK = %f\nFPS = %f \nHealth = %d",
-           iterations, elapsed, perIteration, perSecond, fps, health);
+  snprintf(
+      printed, sizeof printed,
+      "P_VYPOCET = %d \nCAS = %d \nCAS_NA_VYPOCET %f \n VYPOCET/SEK = %f\nFPS = %f \nHealth = %d",
+      iterations, elapsed, perIteration, perSecond, fps, health);
   const std::string rest = block.substr(std::min(block.size(), std::strlen(printed)));
   EXPECT_EQ(block.substr(0, std::strlen(printed)), printed);
   EXPECT_TRUE(rest.empty() || rest.rfind("-----", 0) == 0) << "after the statistics: " << rest;

@@ -31,7 +31,8 @@ Beh runWithoutDisplay() {
   close(pipeFds[1]);
   Beh beh;
   char buffer[4096];
-  for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;) beh.output.append(buffer, got);
+  for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+    beh.output.append(buffer, got);
   close(pipeFds[0]);
   int status = 0;
   waitpid(pid, &status, 0);

@@ -94,7 +94,8 @@ TEST_F(MusicTest, TracksPlayAtTheirPitchForTheirLength) {
 TEST_F(MusicTest, GarbageInTheMiddleEndsTheTrackEarly) {
   std::vector<unsigned char> bytes = toneMp3({440, 6.0, 44100, 2, 128});
   std::mt19937 random(7);
-  for (std::size_t i = bytes.size() / 3; i < bytes.size(); ++i) bytes[i] = static_cast<unsigned char>(random());
+  for (std::size_t i = bytes.size() / 3; i < bytes.size(); ++i)
+    bytes[i] = static_cast<unsigned char>(random());
   track("broken.mp3", bytes);
   harness::Display display;
   harness::Program player(display, options(true));

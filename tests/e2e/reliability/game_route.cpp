@@ -12,7 +12,9 @@ bool jeObchod(const harness::Image &obraz) {
   return obraz.at(POKRACUJ_X1, POKRACUJ_Y1) == seda && obraz.at(POKRACUJ_X2, POKRACUJ_Y2) == seda;
 }
 
-bool jeMore(const harness::Image &obraz) { return obraz.at(5, 150) == MORE; }
+bool jeMore(const harness::Image &obraz) {
+  return obraz.at(5, 150) == MORE;
+}
 
 std::vector<unsigned long> vsetkyKlavesy() {
   std::vector<unsigned long> klavesy = vsetkyKlavesyOkremEnteru();
@@ -27,12 +29,13 @@ std::vector<unsigned long> vsetkyKlavesyOkremEnteru() {
   for (unsigned long k = XK_0; k <= XK_9; k++) klavesy.push_back(k);
   for (unsigned long k = XK_F1; k <= XK_F12; k++) klavesy.push_back(k);
   for (unsigned long k = XK_KP_0; k <= XK_KP_9; k++) klavesy.push_back(k);
-  for (unsigned long k :
-       {XK_Left, XK_Right, XK_Up, XK_Down, XK_space, XK_Escape, XK_Tab, XK_BackSpace, XK_Insert,
-        XK_Delete, XK_Home, XK_End, XK_Prior, XK_Next, XK_minus, XK_equal, XK_bracketleft,
-        XK_bracketright, XK_semicolon, XK_apostrophe, XK_grave, XK_backslash, XK_comma,
-        XK_period, XK_slash, XK_KP_Add, XK_KP_Subtract, XK_KP_Multiply, XK_KP_Divide,
-        XK_Shift_L, XK_Shift_R, XK_Control_L, XK_Control_R, XK_Alt_L, XK_Caps_Lock})
+  for (unsigned long k : {XK_Left,    XK_Right,       XK_Up,           XK_Down,      XK_space,
+                          XK_Escape,  XK_Tab,         XK_BackSpace,    XK_Insert,    XK_Delete,
+                          XK_Home,    XK_End,         XK_Prior,        XK_Next,      XK_minus,
+                          XK_equal,   XK_bracketleft, XK_bracketright, XK_semicolon, XK_apostrophe,
+                          XK_grave,   XK_backslash,   XK_comma,        XK_period,    XK_slash,
+                          XK_KP_Add,  XK_KP_Subtract, XK_KP_Multiply,  XK_KP_Divide, XK_Shift_L,
+                          XK_Shift_R, XK_Control_L,   XK_Control_R,    XK_Alt_L,     XK_Caps_Lock})
     klavesy.push_back(k);
   return klavesy;
 }

@@ -34,7 +34,9 @@ int pocet(const std::string &text, const std::string &co) {
   return n;
 }
 
-void nastavMenu(harness::Program &launcher) { nastavSpustenie(launcher, "1024\n768\n1\n", 3); }
+void nastavMenu(harness::Program &launcher) {
+  nastavSpustenie(launcher, "1024\n768\n1\n", 3);
+}
 
 void vyberAnglictinu(harness::Display &display, harness::Program &launcher) {
   vyberJazyk(display, launcher, 150, 20, 3);
@@ -107,6 +109,7 @@ std::string hlasenieSanitizera(const std::string &vystup) {
   zaciatok = vystup.rfind('\n', zaciatok);
   zaciatok = zaciatok == std::string::npos ? 0 : zaciatok + 1;
   const std::size_t koniec = vystup.find("SUMMARY:", zaciatok);
-  return vystup.substr(zaciatok, koniec == std::string::npos ? std::string::npos
-                                                             : vystup.find('\n', koniec) - zaciatok);
+  return vystup.substr(zaciatok, koniec == std::string::npos
+                                     ? std::string::npos
+                                     : vystup.find('\n', koniec) - zaciatok);
 }

@@ -26,7 +26,8 @@ TEST(SanitizerTour, LauncherOpensEveryScreenTenTimesThenQuits) {
   ASSERT_TRUE(spustiMenu(display, launcher));
   for (int kolo = 1; kolo <= 10; ++kolo) {
     SCOPED_TRACE("round " + std::to_string(kolo));
-    for (const Obrazovka &o : obrazovkyMenu(prvaSkladba)) ASSERT_TRUE(navstiv(display, launcher, o));
+    for (const Obrazovka &o : obrazovkyMenu(prvaSkladba))
+      ASSERT_TRUE(navstiv(display, launcher, o));
   }
   EXPECT_EQ(ukonci(display, launcher), 0);
   EXPECT_EQ(hlasenieSanitizera(launcher.output()), "");

@@ -13,7 +13,9 @@
 #ifdef DRAVUNEL_ASAN
 // AddressSanitizer keeps its own heap, which malloc's statistics do not see.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-std::size_t heapInUse() { return __sanitizer_get_current_allocated_bytes(); }
+std::size_t heapInUse() {
+  return __sanitizer_get_current_allocated_bytes();
+}
 #else
 std::size_t heapInUse() {
   struct mallinfo2 info = mallinfo2();

@@ -41,7 +41,9 @@ Decoded decodeAll(const std::vector<unsigned char> &file) {
   return out;
 }
 
-bool playableRate(long rate) { return rate == 22050 || rate == 44100 || rate == 48000; }
+bool playableRate(long rate) {
+  return rate == 22050 || rate == 44100 || rate == 48000;
+}
 
 TEST(Mp3Decoder, PlaysTonesAtTheirPitchAndLength) {
   const Tone tones[] = {
@@ -49,7 +51,8 @@ TEST(Mp3Decoder, PlaysTonesAtTheirPitchAndLength) {
       {660, 2.0, 32000, 1, 96},  {550, 2.0, 11025, 1, 32},  {800, 0.2, 44100, 2, 128},
   };
   for (const Tone &t : tones) {
-    SCOPED_TRACE(testing::Message() << t.rate << " Hz, " << t.channels << " channels, " << t.hz << " Hz tone");
+    SCOPED_TRACE(testing::Message()
+                 << t.rate << " Hz, " << t.channels << " channels, " << t.hz << " Hz tone");
     Decoded d = decodeAll(toneMp3(t));
     EXPECT_EQ(d.state, Mp3Decoder::State::ended);
     EXPECT_TRUE(playableRate(d.rate)) << d.rate;

@@ -26,9 +26,9 @@ TEST(BriefingLayout, ScalesWithTheScreenAtExtendedPrecision) {
   };
   for (const Case &c : cases) {
     const RozlozenieBriefingu r = rozlozenieBriefingu(c.W, c.H), &e = c.expected;
-    const int got[] = {r.pismo, r.textX, r.textY, r.riadok, r.okraj, r.vyzva,
+    const int got[] = {r.pismo,    r.textX,    r.textY,    r.riadok,   r.okraj,  r.vyzva,
                        r.portretX, r.portretY, r.portretW, r.portretH, r.vyzvaX, r.vyzvaY};
-    const int want[] = {e.pismo, e.textX, e.textY, e.riadok, e.okraj, e.vyzva,
+    const int want[] = {e.pismo,    e.textX,    e.textY,    e.riadok,   e.okraj,  e.vyzva,
                         e.portretX, e.portretY, e.portretW, e.portretH, e.vyzvaX, e.vyzvaY};
     for (size_t i = 0; i < sizeof got / sizeof got[0]; i++)
       EXPECT_EQ(got[i], want[i]) << c.W << "x" << c.H << " quantity " << i;

@@ -12,7 +12,7 @@ TEST(Percentages, AreTheWholePartOfTheExactQuotient) {
     int a, b, expected;
   };
   // a / b * 100 in doubles would give 28 and 57 for the second and third.
-  const Case cases[] = {{10000, 10000, 100}, {290, 1000, 29}, {87, 150, 58}, {1, 1000, 0},
+  const Case cases[] = {{10000, 10000, 100}, {290, 1000, 29}, {87, 150, 58},  {1, 1000, 0},
                         {999, 1000, 99},     {0, 150, 0},     {149, 150, 99}, {7, 40, 17}};
   for (const Case &c : cases) EXPECT_EQ(percento(c.a, c.b), c.expected) << c.a << " / " << c.b;
 }

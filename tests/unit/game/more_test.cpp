@@ -34,9 +34,9 @@ TEST_F(SeaTest, RowsFollowTheFloatGradient) {
     Farba expected;
   };
   const Case cases[] = {
-      {true, 102, {62, 17, 255}}, {true, 203, {62, 17, 255}}, {true, 204, {61, 16, 254}},
-      {true, 356, {31, 8, 208}},  {true, 509, {0, 0, 162}},   {true, 510, {0, 0, 162}},
-      {true, 767, {0, 0, 162}},   {false, 102, {83, 144, 255}}, {false, 204, {82, 143, 255}},
+      {true, 102, {62, 17, 255}},  {true, 203, {62, 17, 255}},   {true, 204, {61, 16, 254}},
+      {true, 356, {31, 8, 208}},   {true, 509, {0, 0, 162}},     {true, 510, {0, 0, 162}},
+      {true, 767, {0, 0, 162}},    {false, 102, {83, 144, 255}}, {false, 204, {82, 143, 255}},
       {false, 509, {62, 17, 255}}, {false, 767, {62, 17, 255}},
   };
   for (int depth : {32, 16}) {
@@ -84,8 +84,9 @@ TEST_F(SeaTest, DaySkyHasNoStarsAndTellsItsSteps) {
   auto sea = paint(16, makecol(0, 0, 0), &console);
   for (int x = 0; x < 1024; x++)
     for (int y = 0; y < 102; y++) ASSERT_EQ(getpixel(sea.get(), x, y), 0) << x << "," << y;
-  EXPECT_EQ(console,
-            "Creating more....\nFirst part created\nSecond part created\nMore sucessfully created!\n");
+  EXPECT_EQ(
+      console,
+      "Creating more....\nFirst part created\nSecond part created\nMore sucessfully created!\n");
   paint(16, makecol(9, 0, 26), &console);
   EXPECT_EQ(console,
             "Creating more....\nFirst part created\nSecond part created\nCreating stars...\n"

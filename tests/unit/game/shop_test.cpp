@@ -34,14 +34,13 @@ TEST(ShopLayout, BoxesIncludeTheirEdgesAndTheIconsOnlyTouch) {
     bool inside;
   };
   const Case cases[] = {
-      {r.torpedo, 511, 200, true},   {r.navnada, 511, 200, false}, {r.navnada, 512, 200, true},
-      {r.torpedo, 512, 200, false},  {r.torpedo, 192, 84, true},   {r.torpedo, 191, 84, false},
-      {r.torpedo, 300, 383, true},   {r.torpedo, 300, 384, false}, {r.pokracuj, 352, 517, true},
+      {r.torpedo, 511, 200, true},   {r.navnada, 511, 200, false},  {r.navnada, 512, 200, true},
+      {r.torpedo, 512, 200, false},  {r.torpedo, 192, 84, true},    {r.torpedo, 191, 84, false},
+      {r.torpedo, 300, 383, true},   {r.torpedo, 300, 384, false},  {r.pokracuj, 352, 517, true},
       {r.pokracuj, 671, 562, true},  {r.pokracuj, 672, 540, false}, {r.pokracuj, 500, 563, false},
       {r.pokracuj, 351, 540, false}, {r.pokracuj, 500, 516, false},
   };
-  for (const Case &c : cases)
-    EXPECT_EQ(c.box.obsahuje(c.x, c.y), c.inside) << c.x << "," << c.y;
+  for (const Case &c : cases) EXPECT_EQ(c.box.obsahuje(c.x, c.y), c.inside) << c.x << "," << c.y;
 }
 
 }  // namespace

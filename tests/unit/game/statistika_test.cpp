@@ -27,7 +27,8 @@ TEST(Statistics, PrintsTheBlockWithNoLineBreakAfterTheHealth) {
        "FPS = inf \nHealth = 10000"},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(statistika(c.iterations, c.ms, c.health), c.expected) << c.iterations << " in " << c.ms;
+    EXPECT_EQ(statistika(c.iterations, c.ms, c.health), c.expected)
+        << c.iterations << " in " << c.ms;
 }
 
 // The number that follows `label` in the block.

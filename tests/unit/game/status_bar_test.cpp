@@ -26,8 +26,8 @@ TEST(ProgressBar, ColumnsRunFromStartColourByTheLargerEndOverTheSteps) {
     Rgb expected;
   };
   const Case cases[] = {
-      {300, 100, 0, {255, 0, 0}},   {300, 100, 128, {127, 128, 0}}, {300, 100, 255, {0, 255, 0}},
-      {300, 100, 256, {0, 255, 0}}, {300, 100, 299, {0, 255, 0}},   {149, 100, 148, {107, 148, 0}},
+      {300, 100, 0, {255, 0, 0}},    {300, 100, 128, {127, 128, 0}}, {300, 100, 255, {0, 255, 0}},
+      {300, 100, 256, {0, 255, 0}},  {300, 100, 299, {0, 255, 0}},   {149, 100, 148, {107, 148, 0}},
       {199, 100, 198, {57, 198, 0}}, {300, 50, 149, {106, 149, 0}},  {149, 50, 73, {182, 73, 0}},
       {300, 1, 2, {253, 2, 0}},      {149, 1, 0, {255, 0, 0}},
   };
@@ -45,8 +45,8 @@ TEST(ProgressBar, FillsPercentTimesWidthColumnsOverTheBackground) {
   struct Case {
     int w, percent, filled;
   };
-  const Case cases[] = {{300, 100, 300}, {300, 50, 150}, {300, 1, 3},  {149, 100, 149},
-                        {149, 50, 74},   {149, 1, 1},    {300, 0, 0},  {300, -5, 0},
+  const Case cases[] = {{300, 100, 300}, {300, 50, 150}, {300, 1, 3}, {149, 100, 149},
+                        {149, 50, 74},   {149, 1, 1},    {300, 0, 0}, {300, -5, 0},
                         {0, 100, 0},     {100, 150, 150}};
   const int black = makecol(0, 0, 0), outside = makecol(9, 9, 9);
   for (const Case &c : cases) {
@@ -93,30 +93,42 @@ class StatusBarTest : public testing::Test {
 
 TEST_F(StatusBarTest, BoxesAndBarsSitWhereTheLayoutPutsThemAt1024x768) {
   Bitmapa b = bitmapa(1024, 76, makecol(1, 2, 3));
-  const int grey = makecol(128, 128, 128), white = makecol(255, 255, 255),
-            black = makecol(0, 0, 0), yellow = makecol(255, 255, 0), red = makecol(255, 0, 0);
+  const int grey = makecol(128, 128, 128), white = makecol(255, 255, 255), black = makecol(0, 0, 0),
+            yellow = makecol(255, 255, 0), red = makecol(255, 0, 0);
   drawStatusBar(b.get(), nullptr, 0, 100, 100, 0, 100, 0, 50, 100, 65, 300, true, yellow, grey);
   struct Probe {
     int x, y, expected;
     const char *what;
   };
   const Probe probes[] = {
-      {0, 0, yellow, "top line"},         {1023, 0, yellow, "top line"},
-      {0, 1, grey, "background"},         {1023, 75, grey, "background"},
-      {19, 10, white, "health frame"},    {319, 33, white, "health frame"},
+      {0, 0, yellow, "top line"},
+      {1023, 0, yellow, "top line"},
+      {0, 1, grey, "background"},
+      {1023, 75, grey, "background"},
+      {19, 10, white, "health frame"},
+      {319, 33, white, "health frame"},
       {20, 11, makecol(0, 0, 255), "empty health bar"},
-      {688, 10, red, "tube 0 full"},      {837, 10, black, "tube 0 end column"},
-      {856, 10, black, "tube 1 empty"},   {1005, 22, black, "tube 1 corner"},
-      {1006, 22, grey, "right of tube 1"}, {688, 32, red, "tube 2 full"},
+      {688, 10, red, "tube 0 full"},
+      {837, 10, black, "tube 0 end column"},
+      {856, 10, black, "tube 1 empty"},
+      {1005, 22, black, "tube 1 corner"},
+      {1006, 22, grey, "right of tube 1"},
+      {688, 32, red, "tube 2 full"},
       {836, 44, makecol(107, 148, 0), "tube 2 last column"},
-      {856, 32, black, "tube 3 empty"},   {746, 54, red, "decoy launcher full"},
+      {856, 32, black, "tube 3 empty"},
+      {746, 54, red, "decoy launcher full"},
       {944, 66, makecol(57, 198, 0), "decoy launcher last column"},
       {745, 54, grey, "left of decoy launcher"},
-      {19, 43, white, "money frame"},     {319, 66, white, "money frame"},
-      {169, 55, black, "money box inside"}, {437, 10, white, "torpedo frame"},
-      {560, 34, white, "torpedo frame"},  {498, 20, black, "torpedo box inside"},
-      {437, 42, white, "decoy frame"},    {560, 66, white, "decoy frame"},
-      {498, 55, black, "decoy box inside"}, {436, 20, grey, "left of the count boxes"},
+      {19, 43, white, "money frame"},
+      {319, 66, white, "money frame"},
+      {169, 55, black, "money box inside"},
+      {437, 10, white, "torpedo frame"},
+      {560, 34, white, "torpedo frame"},
+      {498, 20, black, "torpedo box inside"},
+      {437, 42, white, "decoy frame"},
+      {560, 66, white, "decoy frame"},
+      {498, 55, black, "decoy box inside"},
+      {436, 20, grey, "left of the count boxes"},
       {498, 38, grey, "between the count boxes"},
   };
   for (const Probe &p : probes)
