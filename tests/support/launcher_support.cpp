@@ -85,37 +85,120 @@ int dlzkaPopisu(const std::filesystem::path &pismo, int velkost, const char *tex
   return dlzka;
 }
 
+namespace {
+
+// Allegro's arrow as the choosers draw it, from one pixel above and left of
+// its point: '#' black, 'o' white, '.' the window behind.
+constexpr int SIPKA_W = 10, SIPKA_H = 16;
+constexpr const char *SIPKA[SIPKA_H] = {
+    "##........", "#o#.......", "#oo#......", "#ooo#.....", "#oooo#....", "#ooooo#...",
+    "#oooooo#..", "#ooooooo#.", "#oooooooo#", "#ooooo###.", "#oo#oo#...", "#o#.#oo#..",
+    ".#..#oo#..", ".....#oo#.", ".....#oo#.", "......##..",
+};
+// Enough of the arrow to tell it where the window's edge cuts it.
+constexpr int SIPKA_VIDNO = 12;
+
+// The arrow with its point at (x, y), as far as the picture holds it.
+bool sipkaNa(const harness::Image &obraz, int x, int y) {
+  int videne = 0;
+  for (int r = 0; r < SIPKA_H; ++r)
+    for (int s = 0; s < SIPKA_W; ++s) {
+      const char c = SIPKA[r][s];
+      const int bx = x - 1 + s, by = y - 1 + r;
+      if (c == '.' || !obraz.contains(bx, by)) continue;
+      if (obraz.at(bx, by) != (c == '#' ? 0x0000 : 0xffff)) return false;
+      ++videne;
+    }
+  return videne >= SIPKA_VIDNO;
+}
+
+constexpr harness::Millis POSUN = 5s;  // how long a move may take to show
+
+}  // namespace
+
 MysOkna::MysOkna(harness::Display &display, int sirka, int vyska)
-    : display(display), x11(XOpenDisplay(display.name().c_str())), x(sirka / 2 + 1), y(vyska / 2) {
+    : display(display), x11(XOpenDisplay(display.name().c_str())), sirka(sirka), vyska(vyska) {
   if (!x11) throw harness::Error("cannot open display " + display.name());
-  // The first move is taken as the start; the second, one pixel right, counts.
-  display.moveMouse(x, y);
 }
 
 MysOkna::~MysOkna() {
   XCloseDisplay(x11);
 }
 
-void MysOkna::posun(int kamX, int kamY) {
-  XTestFakeRelativeMotionEvent(x11, kamX - x, kamY - y, CurrentTime);
+void MysOkna::posun(int dx, int dy) {
+  XTestFakeRelativeMotionEvent(x11, dx, dy, CurrentTime);
   XSync(x11, False);
-  x = kamX;
-  y = kamY;
-  std::this_thread::sleep_for(50ms);
+}
+
+std::optional<MysOkna::Bod> MysOkna::sipka() {
+  const harness::Image obraz = display.capture(0, 0, sirka, vyska);
+  for (int y = 0; y < vyska; ++y)
+    for (int x = 0; x < sirka; ++x)
+      if (sipkaNa(obraz, x, y)) return Bod{x, y};
+  return std::nullopt;
+}
+
+// Waits for the arrow to leave `bola` (or to show, or to go), up to `cas`.
+std::optional<MysOkna::Bod> MysOkna::sipkaInde(const std::optional<Bod> &bola,
+                                               harness::Millis cas) {
+  const auto koniec = std::chrono::steady_clock::now() + cas;
+  std::optional<Bod> je = sipka();
+  while (je == bola && std::chrono::steady_clock::now() < koniec) {
+    std::this_thread::sleep_for(20ms);
+    je = sipka();
+  }
+  return je;
+}
+
+// Each move waits until the arrow shows it, so that a move merely late is
+// not given twice; a hidden arrow (the pointer outside the window, or a new
+// window that has not followed it yet) is brought in by an absolute move.
+testing::AssertionResult MysOkna::dostanSa(int x, int y) {
+  const Bod ciel{x, y};
+  std::optional<Bod> je = sipka();
+  for (int pokus = 0; pokus < 6; ++pokus) {
+    if (je == ciel) return testing::AssertionSuccess();
+    const std::optional<Bod> bola = je;
+    if (je)
+      posun(x - je->x, y - je->y);
+    else
+      display.moveMouse(x, y);
+    je = sipkaInde(bola, POSUN);
+  }
+  if (je == ciel) return testing::AssertionSuccess();
+  testing::AssertionResult chyba = testing::AssertionFailure();
+  chyba << "the pointer did not come to (" << x << ", " << y << ") in the " << sirka << "x" << vyska
+        << " window; it shows ";
+  if (je)
+    chyba << "at (" << je->x << ", " << je->y << ")";
+  else
+    chyba << "nowhere";
+  return chyba;
 }
 
 testing::AssertionResult MysOkna::klikni(int kamX, int kamY, const harness::Effect &ucinok) {
-  posun(kamX, kamY);
-  return harness::giveUntilSeen([this] { display.buttonDown(); }, ucinok,
-                                [this] { display.buttonUp(); });
+  bool stlacene = false;
+  testing::AssertionResult dosla = testing::AssertionSuccess();
+  return harness::giveUntilSeen(
+      [&] {
+        dosla = dostanSa(kamX, kamY);
+        stlacene = static_cast<bool>(dosla);
+        if (stlacene) display.buttonDown();
+      },
+      [&](harness::Millis cas) { return stlacene ? ucinok(cas) : dosla; },
+      [&] {
+        if (stlacene) display.buttonUp();
+      });
 }
 
-void MysOkna::klikniNaprazdno(int kamX, int kamY) {
-  posun(kamX, kamY);
+testing::AssertionResult MysOkna::klikniNaprazdno(int kamX, int kamY) {
+  testing::AssertionResult dosla = dostanSa(kamX, kamY);
+  if (!dosla) return dosla;
   display.buttonDown();
   std::this_thread::sleep_for(100ms);
   display.buttonUp();
   std::this_thread::sleep_for(50ms);
+  return dosla;
 }
 
 namespace {
