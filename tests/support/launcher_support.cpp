@@ -138,42 +138,38 @@ std::optional<MysOkna::Bod> MysOkna::sipka() {
   return std::nullopt;
 }
 
-// Waits for the arrow to leave `bola` (or to show, or to go), up to `cas`.
+// Waits up to `cas` for the arrow to show somewhere other than `bola`; a
+// capture without it (a frame being drawn) is passed over.
 std::optional<MysOkna::Bod> MysOkna::sipkaInde(const std::optional<Bod> &bola,
                                                harness::Millis cas) {
   const auto koniec = std::chrono::steady_clock::now() + cas;
-  std::optional<Bod> je = sipka();
-  while (je == bola && std::chrono::steady_clock::now() < koniec) {
+  for (;;) {
+    const std::optional<Bod> je = sipka();
+    if (je && je != bola) return je;
+    if (std::chrono::steady_clock::now() >= koniec) return std::nullopt;
     std::this_thread::sleep_for(20ms);
-    je = sipka();
   }
-  return je;
 }
 
-// Each move waits until the arrow shows it, so that a move merely late is
-// not given twice; a hidden arrow (the pointer outside the window, or a new
-// window that has not followed it yet) is brought in by an absolute move.
+// Allegro follows the pointer's moves from where it has it, not from where
+// the X server has it. The pointer comes in at the window's centre, where a
+// new window starts it, so the two stay close and relative moves keep the
+// X pointer inside the window. Each move is awaited on the screen, so that a
+// late one is not given twice; one that never shows (swallowed, or out of
+// the window) brings the pointer in at the centre again.
 testing::AssertionResult MysOkna::dostanSa(int x, int y) {
   const Bod ciel{x, y};
   std::optional<Bod> je = sipka();
-  for (int pokus = 0; pokus < 6; ++pokus) {
-    if (je == ciel) return testing::AssertionSuccess();
-    const std::optional<Bod> bola = je;
+  for (int pokus = 0; pokus < 8 && je != ciel; ++pokus) {
     if (je)
       posun(x - je->x, y - je->y);
     else
-      display.moveMouse(x, y);
-    je = sipkaInde(bola, POSUN);
+      display.moveMouse(sirka / 2, vyska / 2);
+    je = sipkaInde(je, POSUN);
   }
   if (je == ciel) return testing::AssertionSuccess();
-  testing::AssertionResult chyba = testing::AssertionFailure();
-  chyba << "the pointer did not come to (" << x << ", " << y << ") in the " << sirka << "x" << vyska
-        << " window; it shows ";
-  if (je)
-    chyba << "at (" << je->x << ", " << je->y << ")";
-  else
-    chyba << "nowhere";
-  return chyba;
+  return testing::AssertionFailure() << "the pointer did not come to (" << x << ", " << y
+                                     << ") in the " << sirka << "x" << vyska << " window";
 }
 
 testing::AssertionResult MysOkna::klikni(int kamX, int kamY, const harness::Effect &ucinok) {
