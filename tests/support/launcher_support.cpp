@@ -85,37 +85,116 @@ int dlzkaPopisu(const std::filesystem::path &pismo, int velkost, const char *tex
   return dlzka;
 }
 
+namespace {
+
+// Allegro's arrow as the choosers draw it, from one pixel above and left of
+// its point: '#' black, 'o' white, '.' the window behind.
+constexpr int SIPKA_W = 10, SIPKA_H = 16;
+constexpr const char *SIPKA[SIPKA_H] = {
+    "##........", "#o#.......", "#oo#......", "#ooo#.....", "#oooo#....", "#ooooo#...",
+    "#oooooo#..", "#ooooooo#.", "#oooooooo#", "#ooooo###.", "#oo#oo#...", "#o#.#oo#..",
+    ".#..#oo#..", ".....#oo#.", ".....#oo#.", "......##..",
+};
+// Enough of the arrow to tell it where the window's edge cuts it.
+constexpr int SIPKA_VIDNO = 12;
+
+// The arrow with its point at (x, y), as far as the picture holds it.
+bool sipkaNa(const harness::Image &obraz, int x, int y) {
+  int videne = 0;
+  for (int r = 0; r < SIPKA_H; ++r)
+    for (int s = 0; s < SIPKA_W; ++s) {
+      const char c = SIPKA[r][s];
+      const int bx = x - 1 + s, by = y - 1 + r;
+      if (c == '.' || !obraz.contains(bx, by)) continue;
+      if (obraz.at(bx, by) != (c == '#' ? 0x0000 : 0xffff)) return false;
+      ++videne;
+    }
+  return videne >= SIPKA_VIDNO;
+}
+
+constexpr harness::Millis POSUN = 5s;  // how long a move may take to show
+
+}  // namespace
+
 MysOkna::MysOkna(harness::Display &display, int sirka, int vyska)
-    : display(display), x11(XOpenDisplay(display.name().c_str())), x(sirka / 2 + 1), y(vyska / 2) {
+    : display(display), x11(XOpenDisplay(display.name().c_str())), sirka(sirka), vyska(vyska) {
   if (!x11) throw harness::Error("cannot open display " + display.name());
-  // The first move is taken as the start; the second, one pixel right, counts.
-  display.moveMouse(x, y);
 }
 
 MysOkna::~MysOkna() {
   XCloseDisplay(x11);
 }
 
-void MysOkna::posun(int kamX, int kamY) {
-  XTestFakeRelativeMotionEvent(x11, kamX - x, kamY - y, CurrentTime);
+void MysOkna::posun(int dx, int dy) {
+  XTestFakeRelativeMotionEvent(x11, dx, dy, CurrentTime);
   XSync(x11, False);
-  x = kamX;
-  y = kamY;
-  std::this_thread::sleep_for(50ms);
+}
+
+std::optional<MysOkna::Bod> MysOkna::sipka() {
+  const harness::Image obraz = display.capture(0, 0, sirka, vyska);
+  for (int y = 0; y < vyska; ++y)
+    for (int x = 0; x < sirka; ++x)
+      if (sipkaNa(obraz, x, y)) return Bod{x, y};
+  return std::nullopt;
+}
+
+// Waits up to `cas` for the arrow to show somewhere other than `bola`; a
+// capture without it (a frame being drawn) is passed over.
+std::optional<MysOkna::Bod> MysOkna::sipkaInde(const std::optional<Bod> &bola,
+                                               harness::Millis cas) {
+  const auto koniec = std::chrono::steady_clock::now() + cas;
+  for (;;) {
+    const std::optional<Bod> je = sipka();
+    if (je && je != bola) return je;
+    if (std::chrono::steady_clock::now() >= koniec) return std::nullopt;
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+// Allegro follows the pointer's moves from where it has it, not from where
+// the X server has it. The pointer comes in at the window's centre, where a
+// new window starts it, so the two stay close and relative moves keep the
+// X pointer inside the window. Each move is awaited on the screen, so that a
+// late one is not given twice; one that never shows (swallowed, or out of
+// the window) brings the pointer in at the centre again.
+testing::AssertionResult MysOkna::dostanSa(int x, int y) {
+  const Bod ciel{x, y};
+  std::optional<Bod> je = sipka();
+  for (int pokus = 0; pokus < 8 && je != ciel; ++pokus) {
+    if (je)
+      posun(x - je->x, y - je->y);
+    else
+      display.moveMouse(sirka / 2, vyska / 2);
+    je = sipkaInde(je, POSUN);
+  }
+  if (je == ciel) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the pointer did not come to (" << x << ", " << y
+                                     << ") in the " << sirka << "x" << vyska << " window";
 }
 
 testing::AssertionResult MysOkna::klikni(int kamX, int kamY, const harness::Effect &ucinok) {
-  posun(kamX, kamY);
-  return harness::giveUntilSeen([this] { display.buttonDown(); }, ucinok,
-                                [this] { display.buttonUp(); });
+  bool stlacene = false;
+  testing::AssertionResult dosla = testing::AssertionSuccess();
+  return harness::giveUntilSeen(
+      [&] {
+        dosla = dostanSa(kamX, kamY);
+        stlacene = static_cast<bool>(dosla);
+        if (stlacene) display.buttonDown();
+      },
+      [&](harness::Millis cas) { return stlacene ? ucinok(cas) : dosla; },
+      [&] {
+        if (stlacene) display.buttonUp();
+      });
 }
 
-void MysOkna::klikniNaprazdno(int kamX, int kamY) {
-  posun(kamX, kamY);
+testing::AssertionResult MysOkna::klikniNaprazdno(int kamX, int kamY) {
+  testing::AssertionResult dosla = dostanSa(kamX, kamY);
+  if (!dosla) return dosla;
   display.buttonDown();
   std::this_thread::sleep_for(100ms);
   display.buttonUp();
   std::this_thread::sleep_for(50ms);
+  return dosla;
 }
 
 namespace {

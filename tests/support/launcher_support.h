@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "harness.h"
@@ -24,12 +25,13 @@ void zmenVelkostObrazka(const std::filesystem::path &obrazok, double pomer);
 // The width of a label in the menu font at `velkost` pixels.
 int dlzkaPopisu(const std::filesystem::path &pismo, int velkost, const char *text);
 
-// The pointer in a first-run chooser's window. Allegro reads a new window's
-// centre until the pointer moves and then follows its moves; where it pulls
-// the pointer back to the centre (near the window's edges) later absolute
-// positions no longer match. So the pointer is lined up once at the centre
-// and every click gets there by one relative move, which Allegro counts
-// exactly.
+// The pointer in a first-run chooser's window, which draws Allegro's arrow
+// at the point Allegro has. What Allegro counts of a move depends on its
+// timing (the motion that comes as a window appears, moves that come while
+// it re-centres the pointer), so no belief is kept: every click first finds
+// the arrow on the screen, moves by the difference until the arrow shows at
+// the point, and presses only then. A move that never arrives leaves the
+// button unpressed, not pressed on another row.
 class MysOkna {
  public:
   MysOkna(harness::Display &display, int sirka, int vyska);
@@ -37,19 +39,28 @@ class MysOkna {
   MysOkna(const MysOkna &) = delete;
   MysOkna &operator=(const MysOkna &) = delete;
 
-  // Moves to (x, y) and holds the button until `ucinok` shows: the choosers
-  // poll the button, and a loaded machine can keep them from polling through
-  // a short press. Both choosers wait for the release before they close.
+  // Goes to (x, y) and holds the button until `ucinok` shows, all of it
+  // again when the effect does not come: the choosers poll the button, and a
+  // loaded machine can keep them from polling through a short press. Both
+  // choosers wait for the release before they close.
   testing::AssertionResult klikni(int x, int y, const harness::Effect &ucinok);
   // A click that must change nothing; the test looks afterwards.
-  void klikniNaprazdno(int x, int y);
+  testing::AssertionResult klikniNaprazdno(int x, int y);
 
  private:
-  void posun(int kamX, int kamY);
+  struct Bod {
+    int x, y;
+    bool operator==(const Bod &b) const { return x == b.x && y == b.y; }
+    bool operator!=(const Bod &b) const { return !(*this == b); }
+  };
+  std::optional<Bod> sipka();
+  std::optional<Bod> sipkaInde(const std::optional<Bod> &bola, harness::Millis cas);
+  void posun(int dx, int dy);
+  testing::AssertionResult dostanSa(int x, int y);
 
   harness::Display &display;
   struct _XDisplay *x11;
-  int x, y;  // where Allegro has the pointer
+  int sirka, vyska;
 };
 
 // The resolution chooser's row (1 to 6, 3 is 1024x768), each click seen in

@@ -52,7 +52,7 @@ TEST(FirstRun, OnlyARowThenOkEndsTheResolutionChooser) {
   {
     MysOkna mys(display, 200, 300);
     for (auto [x, y] : {std::pair{100, 260}, {100, 75}, {100, 260}, {19, 46}, {100, 260}})
-      mys.klikniNaprazdno(x, y);  // OK alone, between rows 1 and 2, left of row 1
+      EXPECT_TRUE(mys.klikniNaprazdno(x, y));  // OK alone, between rows 1 and 2, left of row 1
     std::this_thread::sleep_for(500ms);
     EXPECT_FALSE(fs::exists(program.dir() / "cfg/menu.cfg"));
     ASSERT_TRUE(mys.klikni(20, 46, vybranyRiadok(program, 1)));  // row 1's corner, then row 6
