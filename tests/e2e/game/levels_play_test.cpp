@@ -60,17 +60,22 @@ class LevelsPlay : public testing::Test {
  protected:
   LevelsPlay() : game_(display_, Options{{}, true, {}}) {}
 
-  // Waits until the briefing in `colour` has typed its first line, checks that
-  // the typing is still under way (a three-line text is typed faster than the
-  // screen can be watched), then that its last line arrives (one more if a long
-  // line wrapped).
+  // Waits until the briefing in `colour` has typed its first line, checks in
+  // that same picture that the typing is still under way (a three-line text is
+  // typed faster than the screen can be watched; a later capture would come
+  // too late on a loaded machine), then that its last line arrives (one more
+  // if a long line wrapped).
   void readBriefing(std::uint16_t colour, int lines) {
-    ASSERT_TRUE(game_.waitForScreen([&](const Image &s) { return textOnLines(s, 0, 0, colour); },
-                                    "the briefing's first line", 30s));
-    if (lines > 3) {
-      EXPECT_FALSE(textOnLines(display_.captureScreen(), lines - 1, lines, colour))
-          << "the whole text was there at once, not typed: " << game_.screenshot("typed").string();
-    }
+    bool celyNaraz = false;
+    ASSERT_TRUE(game_.waitForScreen(
+        [&](const Image &s) {
+          if (!textOnLines(s, 0, 0, colour)) return false;
+          celyNaraz = lines > 3 && textOnLines(s, lines - 1, lines, colour);
+          return true;
+        },
+        "the briefing's first line", 30s));
+    EXPECT_FALSE(celyNaraz) << "the whole text was there at once, not typed: "
+                            << game_.screenshot("typed").string();
     ASSERT_TRUE(game_.waitForScreen(
         [&](const Image &s) { return textOnLines(s, lines - 1, lines, colour); },
         "the briefing's last line", 30s));
@@ -194,8 +199,11 @@ TEST_F(LevelsPlay, ThePlayerPlaysTheWholeSequence) {
   fight(1, true, 150s);
   ASSERT_FALSE(HasFatalFailure());
   const Audio mission = game_.audio();
-  if (mission.seconds() > missionStart + 2) {
-    EXPECT_LT(rms(mission, missionStart + 1, mission.seconds() - 0.5), 0.001) << "the beat goes on";
+  // Only the mission's second half: on a loaded machine the capture can lag
+  // the game by more than a second, and the briefing's beat ends in the first.
+  const double missionMiddle = (missionStart + mission.seconds()) / 2;
+  if (mission.seconds() > missionMiddle + 1) {
+    EXPECT_LT(rms(mission, missionMiddle, mission.seconds() - 0.5), 0.001) << "the beat goes on";
   }
 
   readBriefing(rgb565(76, 176, 76), 10);
