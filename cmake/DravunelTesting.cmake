@@ -3,10 +3,14 @@
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Every unit test program, so that a build can make just those.
+add_custom_target(unit_tests)
+
 # dravunel_unit_test(NAME SOURCES... LIBS...)
 function(dravunel_unit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  add_dependencies(unit_tests ${name})
   target_link_libraries(${name} PRIVATE dravunel_unit_support ${T_LIBS})
   gtest_discover_tests(${name} PROPERTIES LABELS unit TIMEOUT 120
                        DISCOVERY_TIMEOUT 60)
