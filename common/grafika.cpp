@@ -7,14 +7,23 @@
 
 #include "alfont.h"
 
+namespace {
+
+void ohlasChybuGrafiky() {
+  allegro_message("Nemozem nastartovat grafiku\n%s\n", allegro_error);
+}
+
+}  // namespace
+
 void nemozemGrafiku() {
   set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-  allegro_message("Nemozem nastartovat grafiku\n%s\n", allegro_error);
+  ohlasChybuGrafiky();
 }
 
 bool spustiAllegro() {
   if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) == 0) return true;
-  allegro_message("Nemozem nastartovat grafiku\n%s\n", allegro_error);
+  // No system yet, so no text mode to return to.
+  ohlasChybuGrafiky();
   return false;
 }
 
