@@ -56,6 +56,15 @@ bool tablesFit(const std::vector<unsigned char> &d) {
   return true;
 }
 
+// The size asked for is the cell's height (resizeFont), so the cell must be a
+// fair share of the em square: every real font measured has a cell of 0.89 em
+// or more. A smaller one is a metric gone wrong (a descender of the wrong
+// sign, tables rewritten) and would scale every glyph far past the cell: at
+// a cell of two font units, one line of text took gigabytes.
+bool cellFitsTheEm(const FT_FaceRec &face) {
+  return 2 * (long{face.ascender} - face.descender) >= long{face.units_per_EM};
+}
+
 // The reason the file's face is no usable font, or empty when it is one.
 std::string openFace(FT_Library library, ALFONT_FONT &f) {
   if (f.data.empty()) return "the file is empty";
@@ -64,9 +73,8 @@ std::string openFace(FT_Library library, ALFONT_FONT &f) {
     f.face = nullptr;
     return "not a font file";
   }
-  if (!FT_IS_SCALABLE(f.face) || f.face->num_glyphs <= 0 ||
-      f.face->ascender - f.face->descender <= 0)
-    return "the font has no scalable glyphs";
+  if (!FT_IS_SCALABLE(f.face) || f.face->num_glyphs <= 0) return "the font has no scalable glyphs";
+  if (!cellFitsTheEm(*f.face)) return "its ascender and descender span less than half its em";
   FT_Select_Charmap(f.face, FT_ENCODING_UNICODE);
   return "";
 }

@@ -1,19 +1,40 @@
 #include "glyph.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
 #include "font.h"
 
+#include FT_OUTLINE_H
+
 namespace {
 
 int spaceAdvance(ALFONT_FONT &f);
 
-// Text is Latin-1, so each byte is its own Unicode code point.
+// Real glyphs measure one and a half cells at most, and script fonts' swashes
+// two or three; FreeType renders whatever box an outline gives, up to 32767
+// pixels a side, so a glyph beyond four cells is taken for damaged. Below 16
+// pixels hinting can stretch a glyph over several cells, at no real cost.
+constexpr FT_Pos kGlyphCells = 4;
+constexpr int kSmallestBoundedCell = 16;
+
+// The outline just loaded would render within the bound.
+bool fitsTheBound(const ALFONT_FONT &f) {
+  const FT_GlyphSlot slot = f.face->glyph;
+  if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return true;  // nothing to render
+  FT_BBox box;
+  FT_Outline_Get_CBox(&slot->outline, &box);
+  const FT_Pos bound = kGlyphCells * std::max(f.size, kSmallestBoundedCell) * 64;
+  return box.xMax - box.xMin <= bound && box.yMax - box.yMin <= bound;
+}
+
+// Text is Latin-1, so each byte is its own Unicode code point. The outline is
+// measured before it is rendered.
 bool render(ALFONT_FONT &f, unsigned char c, Glyph &g) {
   const FT_UInt index = FT_Get_Char_Index(f.face, c);
-  if (index == 0 ||
-      FT_Load_Glyph(f.face, index, FT_LOAD_RENDER | FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0)
+  if (index == 0 || FT_Load_Glyph(f.face, index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_NORMAL) != 0 ||
+      !fitsTheBound(f) || FT_Render_Glyph(f.face->glyph, FT_RENDER_MODE_NORMAL) != 0)
     return false;
   const FT_GlyphSlot slot = f.face->glyph;
   const FT_Bitmap &bitmap = slot->bitmap;

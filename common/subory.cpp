@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "hlavicka.h"
+
 namespace {
 
 template <class T>
@@ -16,7 +18,7 @@ T *ohlasChybu(T *nacitany, const char *druh, const char *cesta) {
 }  // namespace
 
 BITMAP *nacitajBitmapu(const char *cesta) {
-  return ohlasChybu(load_bitmap(cesta, nullptr), "Obrazok", cesta);
+  return ohlasChybu(overHlavicku(cesta) ? load_bitmap(cesta, nullptr) : nullptr, "Obrazok", cesta);
 }
 
 SAMPLE *nacitajZvuk(const char *cesta) {

@@ -9,6 +9,8 @@
 #include "alfont.h"
 #include "drzaky.h"
 
+// A picture whose header claims more than the file or a screen can hold
+// (overHlavicku) counts as one that cannot be read.
 BITMAP *nacitajBitmapu(const char *cesta);
 SAMPLE *nacitajZvuk(const char *cesta);
 ALFONT_FONT *nacitajPismo(const char *cesta);

@@ -30,11 +30,23 @@ struct Bod {
   int x, y;
 };
 
+// What a seed font claims: its ascender and descender (the cell), and how
+// many times its glyphs are scaled.
+struct Miery {
+  unsigned ascender, descender;
+  int mierka;
+};
+constexpr Miery OBYCAJNE{800, 0xff38, 1};  // a cell of 800 + 200 units
+// A cell of two units makes every glyph hundreds of cells tall.
+constexpr Miery MALA_BUNKA{1, 0xffff, 1};
+// Glyphs near the end of 16-bit coordinates: 24 cells wide, 32 tall.
+constexpr Miery VELKE_GLYFY{800, 0xff38, 40};
+
 // A simple glyph of straight-edged contours, all points on the curve.
-Bajty glyf(const std::vector<std::vector<Bod>> &obrysy) {
+Bajty glyf(const std::vector<std::vector<Bod>> &obrysy, int mierka) {
   Bajty b;
   pridaj16(b, static_cast<unsigned>(obrysy.size()));
-  for (int hranica : {0, 0, 600, 800}) pridaj16(b, static_cast<unsigned>(hranica));
+  for (int hranica : {0, 0, 600, 800}) pridaj16(b, static_cast<unsigned>(hranica * mierka));
   unsigned koniec = 0;
   for (const auto &obrys : obrysy) pridaj16(b, (koniec += obrys.size()) - 1);
   pridaj16(b, 0);  // no instructions
@@ -43,7 +55,7 @@ Bajty glyf(const std::vector<std::vector<Bod>> &obrysy) {
     int predosly = 0;
     for (const auto &obrys : obrysy) {
       for (Bod p : obrys) {
-        const int v = osX ? p.x : p.y;
+        const int v = (osX ? p.x : p.y) * mierka;
         pridaj16(b, static_cast<unsigned>(v - predosly) & 0xffff);
         predosly = v;
       }
@@ -54,10 +66,13 @@ Bajty glyf(const std::vector<std::vector<Bod>> &obrysy) {
 }
 
 // Glyph 0 empty, then a square, a triangle and a square with a hole.
-std::vector<Bajty> glyfy() {
+std::vector<Bajty> glyfy(int mierka) {
   const std::vector<Bod> stvorec = {{0, 0}, {0, 800}, {600, 800}, {600, 0}};
   const std::vector<Bod> diera = {{200, 200}, {400, 200}, {400, 600}, {200, 600}};
-  return {{}, glyf({stvorec}), glyf({{{0, 0}, {300, 800}, {600, 0}}}), glyf({stvorec, diera})};
+  return {{},
+          glyf({stvorec}, mierka),
+          glyf({{{0, 0}, {300, 800}, {600, 0}}}, mierka),
+          glyf({stvorec, diera}, mierka)};
 }
 
 // Characters A-C and a-c map to glyphs 1-3.
@@ -81,8 +96,8 @@ struct Tabulka {
   Bajty data;
 };
 
-std::vector<Tabulka> tabulky(unsigned pocet) {
-  const std::vector<Bajty> g = glyfy();
+std::vector<Tabulka> tabulky(unsigned pocet, const Miery &miery) {
+  const std::vector<Bajty> g = glyfy(miery.mierka);
   Tabulka glyfT{"glyf", {}}, loca{"loca", {}}, hmtx{"hmtx", {}};
   for (const Bajty &jeden : g) {
     pridaj16(loca.data, static_cast<unsigned>(glyfT.data.size() / 2));
@@ -100,7 +115,8 @@ std::vector<Tabulka> tabulky(unsigned pocet) {
   for (int i = 0; i < 4; ++i) pridaj32(head.data, 0);  // created, modified
   for (unsigned v : {0u, 0u, 600u, 800u, 0u, 8u, 2u, 0u, 0u}) pridaj16(head.data, v);
   pridaj32(hhea.data, 0x10000);
-  for (unsigned v : {800u, 0xff38u, 0u, 700u, 0u, 100u, 600u, 1u, 0u, 0u, 0u, 0u, 0u, 0u, 0u})
+  for (unsigned v :
+       {miery.ascender, miery.descender, 0u, 700u, 0u, 100u, 600u, 1u, 0u, 0u, 0u, 0u, 0u, 0u, 0u})
     pridaj16(hhea.data, v);
   pridaj16(hhea.data, pocet);
   pridaj32(maxp.data, 0x10000);
@@ -120,8 +136,8 @@ std::uint32_t sucet(const Bajty &b) {
   return s;
 }
 
-Bajty pismo() {
-  std::vector<Tabulka> t = tabulky(4);
+Bajty pismo(const Miery &miery) {
+  std::vector<Tabulka> t = tabulky(4, miery);
   Bajty b;
   pridaj32(b, 0x10000);
   for (unsigned v : {static_cast<unsigned>(t.size()), 128u, 3u, 16u * 9u - 128u}) pridaj16(b, v);
@@ -185,9 +201,11 @@ int main(int argc, char **argv) {
     return 2;
   }
   const std::string korpus = argv[1];
-  const Bajty font = pismo();
+  const Bajty font = pismo(OBYCAJNE);
   zapis(korpus + "/alfont_fuzz", "tiny20", spoj({19, 1}, font));
   zapis(korpus + "/alfont_fuzz", "tiny8opaque", spoj({7, 0}, font));
+  zapis(korpus + "/alfont_fuzz", "tiny-cell", spoj({63, 1}, pismo(MALA_BUNKA)));
+  zapis(korpus + "/alfont_fuzz", "huge-glyphs", spoj({63, 1}, pismo(VELKE_GLYFY)));
   semenaMp3(korpus);
   semenaCfg(korpus);
   return 0;

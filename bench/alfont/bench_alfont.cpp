@@ -1,16 +1,20 @@
 // A briefing-sized text drawn into the game's world bitmap: glyphs from the
-// cache against glyphs rendered afresh by FreeType for every character.
+// cache against glyphs rendered afresh by FreeType for every character; and
+// one line at the largest size in a font whose W spans twelve cells.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "alfont.h"
 #include "console.h"
+#include "font_patch.h"
 #include "text.h"
 
 namespace {
@@ -109,10 +113,30 @@ void BM_CachedCharacterByCharacter(benchmark::State &state) {
   state.SetItemsProcessed(state.iterations() * int64_t(sizeof kBriefing - 1));
 }
 
+// The W is measured and left blank; the rest renders at 1024 pixels.
+void BM_TwelveCellGlyphAtTheLargestSize(benchmark::State &state) {
+  std::ifstream in(DRAVUNEL_BENCH_FONT, std::ios::binary);
+  const std::string path = "/tmp/bench_alfont_twelve_cells.ttf";
+  std::ofstream(path, std::ios::binary)
+      << fontWithGlyphScaled(std::string(std::istreambuf_iterator<char>(in), {}), 'W', 12);
+  std::unique_ptr<ALFONT_FONT, decltype(&alfont_destroy_font)> font(alfont_load_font(path.c_str()),
+                                                                    alfont_destroy_font);
+  std::remove(path.c_str());
+  if (!font) {
+    state.SkipWithError("the patched font did not load");
+    return;
+  }
+  alfont_set_font_size(font.get(), 1024);
+  Scene scene;
+  for (auto _ : state)
+    drawText(scene.world.get(), *font, "Welcome, W", 0, 0, scene.color, -1, freshGlyph);
+}
+
 BENCHMARK(BM_CachedTransparent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CachedOpaque)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UncachedTransparent)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CachedCharacterByCharacter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TwelveCellGlyphAtTheLargestSize)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "font_patch.h"
 #include "text_fixture.h"
 
 namespace {
@@ -35,6 +36,8 @@ TEST_F(TextTest, FilesWithoutAUsableFontGiveNullAndOneLineNamingThem) {
       writeFile("alfont_last_byte_lost.ttf", whole.substr(0, whole.size() - 1)),
       writeFile("alfont_words.ttf", "This is a letter, not a font.\n"),
       writeFile("alfont_zeros.ttf", std::string(4096, '\0')),
+      // Sized by such a cell, every glyph would be hundreds of cells tall.
+      writeFile("alfont_tiny_cell.ttf", fontWithTinyCell(whole)),
       directory,
   };
   for (const std::string &path : paths) {

@@ -5,12 +5,14 @@
 #include <fstream>
 #include <iterator>
 
+#include "subory.h"
+
 std::string inRunFolder(const std::string& relative) {
   return std::string(DRAVUNEL_RUN_DIR) + "/" + relative;
 }
 
 Picture loadPicture(const std::string& relative) {
-  return Picture(load_bitmap(inRunFolder(relative).c_str(), nullptr), destroy_bitmap);
+  return Picture(nacitajBitmapu(inRunFolder(relative).c_str()), destroy_bitmap);
 }
 
 std::vector<unsigned char> fileBytes(const std::string& path) {
