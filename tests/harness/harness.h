@@ -187,6 +187,10 @@ class Program {
   // the timeout is reported as a test failure and -1 is returned.
   int waitForExit(Millis timeout);
 
+  // The program's peak resident memory in KiB: its VmHWM while it runs, the
+  // ru_maxrss of its end once reaped; -1 before it starts.
+  long peakResidentKb();
+
   // Saves a screenshot into the temporary folder (kept when the test fails)
   // and returns its path.
   std::filesystem::path screenshot(const std::string& label);

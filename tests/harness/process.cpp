@@ -106,10 +106,10 @@ pid_t spawn(const Spawn& how) {
   return pid;
 }
 
-bool waitFor(pid_t pid, Millis timeout, int& status) {
+bool waitFor(pid_t pid, Millis timeout, int& status, rusage* usage) {
   auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
-    pid_t got = waitpid(pid, &status, WNOHANG);
+    pid_t got = wait4(pid, &status, WNOHANG, usage);
     if (got == pid) return true;
     if (got < 0 && errno != EINTR) return false;
     if (std::chrono::steady_clock::now() >= deadline) return false;
@@ -117,12 +117,12 @@ bool waitFor(pid_t pid, Millis timeout, int& status) {
   }
 }
 
-void kill(pid_t pid, bool group) {
+void kill(pid_t pid, bool group, rusage* usage) {
   if (pid <= 0) return;
   if (group) ::kill(-pid, SIGKILL);
   ::kill(pid, SIGKILL);
   int status;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  while (wait4(pid, &status, 0, usage) < 0 && errno == EINTR) {
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "harness.h"
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -29,12 +30,13 @@ struct Spawn {
 // child is killed when the test process dies, so nothing outlives a test.
 pid_t spawn(const Spawn& how);
 
-// Waits up to timeout for the child to end; true with its wait status when
-// it did.
-bool waitFor(pid_t pid, Millis timeout, int& status);
+// Waits up to timeout for the child to end; true with its wait status (and
+// its resource usage, when asked for) when it did.
+bool waitFor(pid_t pid, Millis timeout, int& status, rusage* usage = nullptr);
 
-// Ends the child (and its group when it leads one) and reaps it.
-void kill(pid_t pid, bool group);
+// Ends the child (and its group when it leads one) and reaps it, keeping its
+// resource usage when asked for.
+void kill(pid_t pid, bool group, rusage* usage = nullptr);
 
 // "exited with status 3", "killed by signal 9".
 std::string describeStatus(int status);

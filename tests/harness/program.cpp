@@ -1,11 +1,13 @@
 // A program under test: its temporary run folder and home, its process
 // group, its console output and the waits on what it shows.
 #include "harness.h"
+#include "memory.h"
 #include "process.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -32,6 +34,7 @@ struct Program::Run {
   pid_t pid = -1;
   bool reaped = false;
   int status = 0;
+  rusage usage{};     // its ru_maxrss is the peak once reaped
   int terminal = -1;  // our side of the program's terminal
   std::thread reader;
   std::atomic<bool> stop{false};
@@ -84,7 +87,7 @@ void copyRunDir(const std::filesystem::path& from, const std::filesystem::path& 
 
 bool Program::Run::running() {
   if (pid < 0 || reaped) return false;
-  if (waitpid(pid, &status, WNOHANG) == pid) reaped = true;
+  if (wait4(pid, &status, WNOHANG, &usage) == pid) reaped = true;
   return !reaped;
 }
 
@@ -293,11 +296,11 @@ testing::AssertionResult Program::waitForFile(const std::filesystem::path& file,
 
 int Program::waitForExit(Millis timeout) {
   if (run_->pid < 0) throw Error("waitForExit: no program was started");
-  if (!run_->reaped && !process::waitFor(run_->pid, timeout, run_->status)) {
+  if (!run_->reaped && !process::waitFor(run_->pid, timeout, run_->status, &run_->usage)) {
     ADD_FAILURE() << failure(run_->command + " to exit within " + inMillis(timeout),
                              "it was still running, so it was killed")
                          .message();
-    process::kill(run_->pid, true);
+    process::kill(run_->pid, true, &run_->usage);
     run_->reaped = true;
     return -1;
   }
@@ -306,6 +309,14 @@ int Program::waitForExit(Millis timeout) {
   run_->changed.wait_for(lock, 500ms, [this] { return run_->outputClosed; });
   int status = run_->status;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+long Program::peakResidentKb() {
+  if (run_->running()) {
+    long kb = ::peakResidentKb(run_->pid);
+    if (kb >= 0 || run_->running()) return kb;  // else it ended between the two looks
+  }
+  return run_->reaped ? run_->usage.ru_maxrss : -1;
 }
 
 std::filesystem::path Program::screenshot(const std::string& label) {

@@ -40,6 +40,7 @@ TEST_P(ToneProgram, ShowsItsColourPlaysItsToneAndExitsOnEnter) {
   tone.start(TONE_PROGRAM);
   ASSERT_TRUE(tone.waitForLine("tone: playing", 30s));
   ASSERT_TRUE(tone.waitForScreen(allOrange, "the whole screen to be orange", 10s));
+  const long peakRunning = tone.peakResidentKb();
 
   std::this_thread::sleep_for(1500ms);
   ASSERT_TRUE(clickUntil(display, 300, 200,
@@ -50,6 +51,13 @@ TEST_P(ToneProgram, ShowsItsColourPlaysItsToneAndExitsOnEnter) {
                           [&](Millis t) { return tone.waitForLine("tone: stopped", t); }));
   double stoppedAt = tone.audio().seconds();
   EXPECT_EQ(tone.waitForExit(10s), 0) << tone.output();
+  // Read from /proc while it ran, from its rusage once reaped: the same
+  // program's peak in the same unit, though the kernel's per-CPU counts make
+  // either a little off.
+  const long peakEnded = tone.peakResidentKb();
+  EXPECT_GT(peakRunning, 0);
+  EXPECT_GT(peakEnded, peakRunning / 2);
+  EXPECT_LT(peakEnded, peakRunning * 2);
 
   Audio audio = tone.audio();
   ASSERT_GT(playedUntil, 0.6) << "too little audio captured in " << tone.wavPath();
@@ -82,6 +90,7 @@ TEST_F(RunningTone, AHungProgramIsKilledAtItsTimeoutAndReported) {
   EXPECT_NONFATAL_FAILURE(status = tone.waitForExit(300ms), "tone: playing");
   EXPECT_EQ(status, -1);
   EXPECT_FALSE(tone.running());
+  EXPECT_GT(tone.peakResidentKb(), 0);  // kept from the kill's reaping
 }
 
 TEST_F(RunningTone, FailedWaitsReportWhatTheySaw) {
