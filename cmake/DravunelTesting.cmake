@@ -22,6 +22,14 @@ function(dravunel_e2e_test name)
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE dravunel_harness GTest::gtest_main ${T_LIBS})
   target_compile_definitions(${name} PRIVATE DRAVUNEL_RUN_DIR="${DRAVUNEL_RUN_DIR}")
+  # A sanitizer slows the programs and takes memory of its own: the tests
+  # that judge their memory or their sound's pace know which build they run.
+  if(DRAVUNEL_SANITIZE OR DRAVUNEL_TSAN OR DRAVUNEL_FUZZ)
+    target_compile_definitions(${name} PRIVATE DRAVUNEL_SANITIZED)
+  endif()
+  if(DRAVUNEL_TSAN)
+    target_compile_definitions(${name} PRIVATE DRAVUNEL_THREAD_SANITIZED)
+  endif()
   gtest_discover_tests(${name} PROPERTIES LABELS e2e TIMEOUT 900
                        DISCOVERY_TIMEOUT 60)
 endfunction()

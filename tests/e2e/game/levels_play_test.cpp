@@ -19,7 +19,7 @@ namespace {
 // Under ThreadSanitizer the game's mixer fills its buffer seconds ahead of
 // the capture, so the capture of a mission of a few seconds still holds the
 // briefing's beat; the other builds judge the mission's silence.
-#ifdef __SANITIZE_THREAD__
+#ifdef DRAVUNEL_THREAD_SANITIZED
 constexpr bool kCaptureKeepsPace = false;
 #else
 constexpr bool kCaptureKeepsPace = true;
