@@ -2,7 +2,8 @@
 //   fuzz_seeds fuzz/corpus
 // The font is a minimal TrueType file built here (three outline glyphs), so
 // the fuzzer starts from something small that loads; the tracks are short
-// tones in the rates and channel counts the decoder takes.
+// tones in the rates and channel counts the decoder takes; the pictures are
+// 5x3, one of every kind the picture loader takes.
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "picture_files.h"
 #include "tone.h"
 
 namespace {
@@ -193,6 +195,16 @@ void semenaCfg(const std::string &korpus) {
   }
 }
 
+// Every kind of picture, its first byte picking the format.
+void semenaObrazkov(const std::string &korpus) {
+  for (const picture_files::Vzorka &v : picture_files::vsetkyDruhy()) {
+    std::string meno;
+    for (const char *z = v.meno; *z; ++z) meno += *z == ' ' ? '-' : *z;
+    const Bajty subor(v.bajty.begin(), v.bajty.end());
+    zapis(korpus + "/bitmap_fuzz", meno, spoj({std::string(v.pripona) == "bmp"}, subor));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -208,5 +220,6 @@ int main(int argc, char **argv) {
   zapis(korpus + "/alfont_fuzz", "huge-glyphs", spoj({63, 1}, pismo(VELKE_GLYFY)));
   semenaMp3(korpus);
   semenaCfg(korpus);
+  semenaObrazkov(korpus);
   return 0;
 }

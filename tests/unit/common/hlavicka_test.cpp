@@ -4,14 +4,15 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <memory>
 #include <string>
 
-#include "subory.h"
+#include "nacitanie.h"
+#include "picture_files.h"
 #include "temp_folder.h"
 
 namespace {
@@ -21,11 +22,6 @@ using Bajty = std::string;
 Bajty citaj(const std::string &cesta) {
   std::ifstream in(cesta, std::ios::binary);
   return Bajty(std::istreambuf_iterator<char>(in), {});
-}
-
-void pridaj16(Bajty &b, unsigned v) {
-  b += char(v & 0xff);
-  b += char(v >> 8);
 }
 
 // A picture as the programs' own pictures are written (save_bitmap).
@@ -40,27 +36,22 @@ Bajty ulozeny(const std::string &priecinok, const char *pripona, int w, int h) {
 
 // A 24-bit TGA header, uncompressed (2) or run-length encoded (10).
 Bajty tgaHlavicka(int typ, unsigned w, unsigned h) {
-  Bajty b = {0, 0, char(typ), 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  pridaj16(b, w);
-  pridaj16(b, h);
-  return b + char(24) + char(0);
+  return picture_files::tgaHlavicka(typ, 24, int(w), int(h));
 }
 
-// Whole run-length packets of 128 pixels of one colour.
-Bajty rleTga(unsigned w, unsigned h, unsigned pixelov) {
+// Rows of one colour, each in run-length packets of 128 pixels and one
+// that ends at the row's end.
+Bajty rleTga(unsigned w, unsigned h, unsigned riadkov) {
   Bajty b = tgaHlavicka(10, w, h);
-  for (unsigned hotove = 0; hotove < pixelov; hotove += 128) b += Bajty{char(0xff), 30, 60, 90};
+  for (unsigned y = 0; y < riadkov; ++y)
+    for (unsigned x = 0; x < w; x += 128)
+      b += Bajty{char(0x80 | (std::min(w - x, 128u) - 1)), 30, 60, 90};
   return b;
 }
 
 // A Windows BMP header of 24 bits a pixel, no pixels.
 Bajty bmpHlavicka(std::uint32_t w, std::uint32_t h) {
-  Bajty b = "BM";
-  for (std::uint32_t v : {54u + 0u, 0u, 54u, 40u, w, h})
-    pridaj16(b, v & 0xffff), pridaj16(b, v >> 16);
-  pridaj16(b, 1);
-  pridaj16(b, 24);
-  return b + Bajty(24, '\0');
+  return picture_files::bmpSubor(24, 0, int(w), int(h), "");
 }
 
 struct Pripad {
@@ -97,9 +88,9 @@ const Pripad pripady[] = {
      0, 0},
     {"a BMP header of 20000x20000 alone", "bmp", [](auto &) { return bmpHlavicka(20000, 20000); },
      0, 0},
-    {"a run-length TGA", "tga", [](auto &) { return rleTga(320, 200, 320 * 200); }, 320, 200},
-    {"a run-length TGA that claims 5000x4000", "tga",
-     [](auto &) { return rleTga(5000, 4000, 320 * 200); }, 0, 0},
+    {"a run-length TGA", "tga", [](auto &) { return rleTga(320, 200, 200); }, 320, 200},
+    {"a run-length TGA that claims 5000x4000", "tga", [](auto &) { return rleTga(5000, 4000, 13); },
+     0, 0},
     {"a TGA shorter than its header", "tga", [](auto &) { return Bajty(10, '\0'); }, 0, 0},
 };
 
@@ -112,19 +103,14 @@ TEST(NacitajBitmapu, LoadsPicturesUpToTheBoundAndRefusesHeadersThatClaimMore) {
     SCOPED_TRACE(p.popis);
     const std::string cesta =
         (priecinok.path() / ("obrazok" + std::to_string(cislo++) + "." + p.pripona)).string();
-    std::ofstream(cesta, std::ios::binary) << p.bajty(priecinok.path().string());
-    testing::internal::CaptureStdout();
-    std::unique_ptr<BITMAP, decltype(&destroy_bitmap)> b(nacitajBitmapu(cesta.c_str()),
-                                                         destroy_bitmap);
-    const std::string vypis = testing::internal::GetCapturedStdout();
+    const Nacitany n = nacitajSubor(cesta, p.bajty(priecinok.path().string()));
     if (p.w == 0) {
-      EXPECT_EQ(b, nullptr);
-      EXPECT_EQ(vypis, "Obrazok " + cesta + " sa neda nacitat\n");
+      EXPECT_TRUE(odmietnuty(n));
     } else {
-      ASSERT_NE(b, nullptr);
-      EXPECT_EQ(b->w, p.w);
-      EXPECT_EQ(b->h, p.h);
-      EXPECT_EQ(vypis, "");
+      ASSERT_NE(n.bitmapa, nullptr);
+      EXPECT_EQ(n.bitmapa->w, p.w);
+      EXPECT_EQ(n.bitmapa->h, p.h);
+      EXPECT_EQ(n.vypis, "");
     }
   }
 }
