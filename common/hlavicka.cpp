@@ -66,6 +66,7 @@ bool tgaPaleta(std::int64_t farieb, int bityFarby) {
 constexpr std::int64_t TGA_BEH = 128;
 
 bool tga(const Subor &s, const unsigned char *b) {
+  // A colour map is there (1) or not (0); Allegro refuses any other value.
   if (s.dlzka < 18 || b[1] > 1) return false;
   const bool paleta = b[1] == 1;
   const int typ = b[2], bity = b[16], bityFarby = b[7];

@@ -9,8 +9,9 @@
 #include "alfont.h"
 #include "drzaky.h"
 
-// A picture whose header claims more than the file or a screen can hold
-// (overHlavicku) counts as one that cannot be read.
+// A picture that overHlavicku refuses (a claim larger than the file or a
+// screen holds, a kind Allegro does not decode, run-length data that would
+// step outside the picture) counts as one that cannot be read.
 BITMAP *nacitajBitmapu(const char *cesta);
 SAMPLE *nacitajZvuk(const char *cesta);
 ALFONT_FONT *nacitajPismo(const char *cesta);

@@ -8,6 +8,6 @@
 
 #include <cstddef>
 
-// The bytes of Allegro's blocks now held; the program links the guard when
-// this links.
+// The bytes of Allegro's blocks held now: a test sees in it that the guard
+// stands in front of Allegro.
 std::size_t allegroGuardedBytes();

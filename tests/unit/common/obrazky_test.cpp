@@ -186,10 +186,24 @@ TEST_P(Chybne, AreRefusedAndNamed) {
   TempFolder priecinok("obrazky_test");
   const Chybny &c = GetParam();
   EXPECT_TRUE(odmietnuty(nacitajSubor(cestaV(priecinok, c.meno, c.pripona), c.bajty)));
-  EXPECT_EQ(allegroGuardedBytes() > 0, true);  // the guard stands in front of Allegro
 }
 
 INSTANTIATE_TEST_SUITE_P(NacitajBitmapu, Chybne, testing::ValuesIn(chybne()),
                          [](const auto &info) { return std::string(info.param.meno); });
+
+// Without the guard the table above would pass on a loader that lets these
+// files through whenever Allegro's writes happen to land in slack memory.
+TEST(AllegroGuard, AWritePastABitmapsMemoryFaultsWhereItHappens) {
+  const std::size_t predtym = allegroGuardedBytes();
+  BITMAP *b = create_bitmap_ex(8, 4, 4);
+  ASSERT_NE(b, nullptr);
+  EXPECT_GE(allegroGuardedBytes(), predtym + 16);
+  EXPECT_DEATH(
+      {
+        for (int i = 0; i < 64; ++i) b->line[3][4 + i] = 1;
+      },
+      "");
+  destroy_bitmap(b);
+}
 
 }  // namespace
