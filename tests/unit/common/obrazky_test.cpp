@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -107,8 +108,9 @@ Bajty bezKonca(const char *meno, std::size_t bajtov) {
   return b.substr(0, b.size() - bajtov);
 }
 
-// An 8-bit BMP 4 x 4 (RLE8 unless said otherwise) of the given pixel data.
-Bajty rle8(const Bajty &data, int bity = 8, int kompresia = 1) {
+// A BMP of 4 x 4 pixels whose pixel data is `data`: RLE8 at 8 bits unless
+// said otherwise.
+Bajty bmp4x4(const Bajty &data, int bity = 8, int kompresia = 1) {
   return bmpSubor(bity, kompresia, 4, 4, data);
 }
 
@@ -161,14 +163,14 @@ std::vector<Chybny> chybne() {
       {"Tga0Wide", "tga", tgaHlavicka(2, 24, 0, 4)},
       {"Tga0Tall", "tga", tgaHlavicka(2, 24, 4, 0) + pixel(24)},
       // RLE8 and RLE4 codes that point outside the picture.
-      {"Rle8RunPastItsRow", "bmp", rle8(Bajty{char(200), 1} + koniec)},
-      {"Rle8AbsoluteRunPastItsRow", "bmp", rle8(Bajty{0, 6, 1, 2, 3, 4, 5, 6} + koniec)},
-      {"Rle4RunPastItsRow", "bmp", rle8(Bajty{char(200), 0x12} + koniec, 4, 2)},
-      {"Rle4AbsoluteRunPastItsRow", "bmp", rle8(Bajty{0, 6, 0x12, 0x34, 0x56, 0} + koniec, 4, 2)},
-      {"Rle8DeltaPastItsRow", "bmp", rle8(Bajty{0, 2, 10, 0, 1, 1} + koniec)},
-      {"Rle8DeltaBelowThePicture", "bmp", rle8(Bajty{0, 2, 0, 10, 1, 1} + koniec)},
-      {"Rle8ThatEndsBeforeItsLastRow", "bmp", rle8(Bajty{4, 1, 0, 0})},
-      {"Rle8At24Bits", "bmp", rle8(Bajty{4, 1, 0, 0} + koniec, 24, 1)},
+      {"Rle8RunPastItsRow", "bmp", bmp4x4(Bajty{char(200), 1} + koniec)},
+      {"Rle8AbsoluteRunPastItsRow", "bmp", bmp4x4(Bajty{0, 6, 1, 2, 3, 4, 5, 6} + koniec)},
+      {"Rle4RunPastItsRow", "bmp", bmp4x4(Bajty{char(200), 0x12} + koniec, 4, 2)},
+      {"Rle4AbsoluteRunPastItsRow", "bmp", bmp4x4(Bajty{0, 6, 0x12, 0x34, 0x56, 0} + koniec, 4, 2)},
+      {"Rle8DeltaPastItsRow", "bmp", bmp4x4(Bajty{0, 2, 10, 0, 1, 1} + koniec)},
+      {"Rle8DeltaBelowThePicture", "bmp", bmp4x4(Bajty{0, 2, 0, 10, 1, 1} + koniec)},
+      {"Rle8ThatEndsBeforeItsLastRow", "bmp", bmp4x4(Bajty{4, 1, 0, 0})},
+      {"Rle8At24Bits", "bmp", bmp4x4(Bajty{4, 1, 0, 0} + koniec, 24, 1)},
       // Fields of the header that Allegro reads otherwise or not at all.
       {"BmpClaiming4294967295By2147483647AtDepth65535", "bmp",
        bmpHlavicka(4294967295u, 2147483647u, 65535)},
