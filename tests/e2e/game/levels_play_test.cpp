@@ -19,10 +19,17 @@ namespace {
 // Under ThreadSanitizer the game's mixer fills its buffer seconds ahead of
 // the capture, so the capture of a mission of a few seconds still holds the
 // briefing's beat; the other builds judge the mission's silence.
+//
+// The watcher, built with ThreadSanitizer too and sharing two cores with the
+// launcher's tour, can take longer to see a briefing's first line than a
+// short briefing takes to type (seen: the ten-line one whole in that first
+// picture); the other builds judge that the text is typed.
 #ifdef DRAVUNEL_THREAD_SANITIZED
 constexpr bool kCaptureKeepsPace = false;
+constexpr bool kWatcherKeepsPace = false;
 #else
 constexpr bool kCaptureKeepsPace = true;
+constexpr bool kWatcherKeepsPace = true;
 #endif
 
 using namespace harness;
@@ -83,8 +90,8 @@ class LevelsPlay : public testing::Test {
           return true;
         },
         "the briefing's first line", 30s));
-    EXPECT_FALSE(celyNaraz) << "the whole text was there at once, not typed: "
-                            << game_.screenshot("typed").string();
+    EXPECT_FALSE(celyNaraz && kWatcherKeepsPace)
+        << "the whole text was there at once, not typed: " << game_.screenshot("typed").string();
     ASSERT_TRUE(game_.waitForScreen(
         [&](const Image &s) { return textOnLines(s, lines - 1, lines, colour); },
         "the briefing's last line", 30s));
