@@ -3,7 +3,6 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,9 +48,8 @@ void *strazeny(std::size_t velkost) {
   return blok;
 }
 
-// False for a block that is not ours (nothing to do: Allegro frees with
-// _al_free only what it took with _al_malloc, but free(NULL) is allowed).
-bool uvolni(void *blok, std::size_t *velkost) {
+// False for a block that _al_malloc did not give.
+bool uvolni(void *blok) {
   Mapa mapa;
   {
     std::lock_guard<std::mutex> z(zamok);
@@ -61,7 +59,6 @@ bool uvolni(void *blok, std::size_t *velkost) {
     bloky().erase(it);
     drzane -= mapa.velkost;
   }
-  if (velkost) *velkost = mapa.velkost;
   munmap(mapa.zaciatok, mapa.dlzka);
   return true;
 }
@@ -86,7 +83,7 @@ void *_al_malloc(std::size_t velkost) {
 }
 
 void _al_free(void *blok) {
-  if (blok && !uvolni(blok, nullptr)) {
+  if (blok && !uvolni(blok)) {
     std::fprintf(stderr, "allegro_guard: _al_free of %p, which _al_malloc did not give\n", blok);
     std::abort();
   }
